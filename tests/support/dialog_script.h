@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "services.h"
+
+namespace zarvo::testing {
+
+// One modal dialog, or the end of the program, as the window asked for it.
+struct Dialog {
+    enum class Kind { Message, Input, ProgramEnd };
+    Kind kind = Kind::Message;
+    std::string text; // the message, or the input prompt
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+
+    bool operator==(const Dialog&) const = default;
+};
+void PrintTo(const Dialog& dialog, std::ostream* out);
+
+Dialog message(std::string text, std::string title, MessageIcon icon, MessageButtons buttons);
+Dialog input(std::string prompt, std::string title);
+Dialog programEnd();
+
+// The dialogs a test expects, in order, with the reply to each. A dialog that differs from the
+// next expected one, or comes when none is expected, fails the test; so does an expected dialog
+// that never came, checked when the script is destroyed.
+class DialogScript {
+public:
+    using WhileOpen = std::function<void()>;
+
+    DialogScript() = default;
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+    ~DialogScript();
+
+    DialogScript& expect(Dialog dialog, std::int16_t reply = kReplyOk, WhileOpen whileOpen = {});
+    DialogScript& expectInput(std::string prompt, std::string title, std::string reply, WhileOpen whileOpen = {});
+
+    std::int16_t showMessage(std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons);
+    std::string showInput(std::string_view prompt, std::string_view title);
+    void endProgram();
+
+    const std::vector<Dialog>& shown() const { return shown_; }
+    bool programEnded() const { return programEnded_; }
+    std::size_t pending() const { return expected_.size(); }
+
+private:
+    struct Step {
+        Dialog dialog;
+        std::int16_t reply = kReplyOk;
+        std::string typed;
+        WhileOpen whileOpen;
+    };
+    Step take(const Dialog& dialog);
+
+    std::deque<Step> expected_;
+    std::vector<Dialog> shown_;
+    bool programEnded_ = false;
+};
+
+// The core's services, answered from a script.
+class ScriptedServices final : public Services {
+public:
+    explicit ScriptedServices(DialogScript& script)
+        : script_(script)
+    { }
+
+    std::int16_t messageBox(
+        std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons) override
+    {
+        return script_.showMessage(text, title, icon, buttons);
+    }
+    void endProgram() override { script_.endProgram(); }
+
+private:
+    DialogScript& script_;
+};
+
+} // namespace zarvo::testing
