@@ -16,7 +16,7 @@
 // inlined into library code and takes malloc/free for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
-std::atomic<long> allocations{0};
+std::atomic<long> allocations {0};
 }
 
 void* operator new(std::size_t size)
@@ -35,11 +35,14 @@ namespace {
 // Reports the allocations made per iteration of the measured loop.
 class AllocationCounter {
 public:
-    explicit AllocationCounter(benchmark::State& run) : run_(run), start_(allocations.load()) {}
+    explicit AllocationCounter(benchmark::State& run)
+        : run_(run)
+        , start_(allocations.load())
+    { }
     ~AllocationCounter()
     {
-        run_.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations.load() - start_),
-                                                          benchmark::Counter::kAvgIterations);
+        run_.counters["allocs/iter"]
+            = benchmark::Counter(static_cast<double>(allocations.load() - start_), benchmark::Counter::kAvgIterations);
     }
 
 private:

@@ -19,7 +19,7 @@ constexpr int columnOf(int cell) { return cell % kBoardSide; }
 
 // Index offsets of the eight neighbours; every scan takes them in exactly this order.
 inline constexpr std::array<int, 8> kDirections
-    = { -kBoardSide - 1, -kBoardSide, -kBoardSide + 1, -1, +1, kBoardSide - 1, kBoardSide, kBoardSide + 1 };
+    = {-kBoardSide - 1, -kBoardSide, -kBoardSide + 1, -1, +1, kBoardSide - 1, kBoardSide, kBoardSide + 1};
 
 // The only texts a cell ever holds.
 inline constexpr std::string_view kBlackPiece = "\u25CF"; // ●
@@ -29,8 +29,8 @@ inline constexpr std::string_view kEmptyCell = "";
 constexpr std::string_view pieceOf(bool black) { return black ? kBlackPiece : kWhitePiece; }
 
 // Starting position: two pieces of each colour crossed in the middle.
-inline constexpr std::array<CellIndex, 2> kStartingBlack = { 44, 55 };
-inline constexpr std::array<CellIndex, 2> kStartingWhite = { 45, 54 };
+inline constexpr std::array<CellIndex, 2> kStartingBlack = {44, 55};
+inline constexpr std::array<CellIndex, 2> kStartingWhite = {45, 54};
 
 // Integer flags store true as -1, as the record's boolean flags mean it.
 inline constexpr std::int16_t kFlagSet = -1;

@@ -29,10 +29,10 @@ TEST(CheckChess, WorkedExampleOnTheStartingPosition)
 
     EXPECT_TRUE(state.MoveMade);
     EXPECT_EQ(state.FlipScore, 7);
-    EXPECT_EQ(piecesOf(board), (Pieces { { 44, 45, 46, 55 }, { 54 } }));
+    EXPECT_EQ(piecesOf(board), (Pieces {{44, 45, 46, 55}, {54}}));
     std::erase(recorded.reads, 46);
-    EXPECT_EQ(recorded.reads, (std::vector<int> { 35, 36, 37, 45, 44, 47, 55, 56, 57 }));
-    EXPECT_EQ(recorded.writes, (std::vector<int> { 44, 45, 46 }));
+    EXPECT_EQ(recorded.reads, (std::vector<int> {35, 36, 37, 45, 44, 47, 55, 56, 57}));
+    EXPECT_EQ(recorded.writes, (std::vector<int> {44, 45, 46}));
 }
 
 struct CaptureCase {
@@ -50,7 +50,7 @@ class CaptureCases : public ::testing::TestWithParam<CaptureCase> { };
 TEST_P(CaptureCases, ApplyModeTurnsTheLinesAndCountOnlyLeavesTheBoard)
 {
     const CaptureCase& c = GetParam();
-    for (const bool probeOnly : { false, true }) {
+    for (const bool probeOnly : {false, true}) {
         SCOPED_TRACE(probeOnly ? "count-only" : "apply");
         ArrayBoard board = boardWith(c.before);
         GameState state;
@@ -66,38 +66,32 @@ TEST_P(CaptureCases, ApplyModeTurnsTheLinesAndCountOnlyLeavesTheBoard)
     }
 }
 
-const Pieces kLineToTheLeft { { 44 }, { 45 } };
+const Pieces kLineToTheLeft {{44}, {45}};
 
 INSTANTIATE_TEST_SUITE_P(CheckChess, CaptureCases,
-    ::testing::Values(CaptureCase { "OccupiedByOwnPieceWithClosedLine", { { 44, 46 }, { 45 } }, true, 46, false, 0,
-                          { { 44, 46 }, { 45 } } },
-        CaptureCase { "OccupiedByOpponentWithClosedLine", { { 44, 47 }, { 45, 46 } }, true, 46, false, 0,
-            { { 44, 47 }, { 45, 46 } } },
-        CaptureCase { "EmptyCellWithoutNeighbours", kLineToTheLeft, true, 77, false, 0, kLineToTheLeft },
-        CaptureCase { "OwnPieceNextDoorIsNoCapture", kLineToTheLeft, false, 46, false, 0, kLineToTheLeft },
-        CaptureCase { "WhiteTurnsOnTheStartingPosition", { { 44, 55 }, { 45, 54 } }, false, 43, true, 2,
-            { { 55 }, { 43, 44, 45, 54 } } },
+    ::testing::Values(
+        CaptureCase {"OccupiedByOwnPieceWithClosedLine", {{44, 46}, {45}}, true, 46, false, 0, {{44, 46}, {45}}},
         CaptureCase {
-            "SeveralLinesAtOnce", { { 44, 66 }, { 45, 56 } }, true, 46, true, 4, { { 44, 45, 46, 56, 66 }, {} } },
-        CaptureCase { "LongLineClosedOnTheFarSide", { { 49 }, { 46, 47, 48 } }, true, 45, true, 4,
-            { { 45, 46, 47, 48, 49 }, {} } },
+            "OccupiedByOpponentWithClosedLine", {{44, 47}, {45, 46}}, true, 46, false, 0, {{44, 47}, {45, 46}}},
+        CaptureCase {"EmptyCellWithoutNeighbours", kLineToTheLeft, true, 77, false, 0, kLineToTheLeft},
+        CaptureCase {"OwnPieceNextDoorIsNoCapture", kLineToTheLeft, false, 46, false, 0, kLineToTheLeft},
         CaptureCase {
-            "LineReachingTheEdgeUnclosed", { {}, { 46, 47, 48, 49 } }, true, 45, false, 0, { {}, { 46, 47, 48, 49 } } },
-        CaptureCase { "GapBreaksTheLine", { { 49 }, { 46, 48 } }, true, 45, false, 0, { { 49 }, { 46, 48 } } },
-        CaptureCase { "NoWrapLeftFromColumnZero", { { 28 }, { 29 } }, true, 30, false, 0, { { 28 }, { 29 } } },
-        CaptureCase { "NoWrapRightFromColumnNine", { { 41 }, { 40 } }, true, 39, false, 0, { { 41 }, { 40 } } },
-        CaptureCase { "NoWrapDiagonalFromColumnNine", { { 61 }, { 50 } }, true, 39, false, 0, { { 61 }, { 50 } } },
-        CaptureCase {
-            "AlongTheLeftEdgeUpToTheCorner", { { 0 }, { 10, 20 } }, true, 30, true, 3, { { 0, 10, 20, 30 }, {} } },
-        CaptureCase {
-            "AlongTheTopEdgeToTheCorner", { { 9 }, { 6, 7, 8 } }, true, 5, true, 4, { { 5, 6, 7, 8, 9 }, {} } },
-        CaptureCase { "ClosingPieceOnTheEdge", { { 49 }, { 48 } }, true, 47, true, 2, { { 47, 48, 49 }, {} } },
-        CaptureCase { "DiagonalFromTheTopEdgeToTheLeftEdge", { { 30 }, { 12, 21 } }, true, 3, true, 3,
-            { { 3, 12, 21, 30 }, {} } },
-        CaptureCase { "CornerNeverInBetween", { {}, { 0, 11, 22 } }, true, 33, false, 0, { {}, { 0, 11, 22 } } },
-        CaptureCase { "CornerClosesTheDiagonal", { { 0 }, { 11, 22 } }, true, 33, true, 3, { { 0, 11, 22, 33 }, {} } },
-        CaptureCase { "AllEightDirections", { { 22, 24, 26, 42, 46, 62, 64, 66 }, { 33, 34, 35, 43, 45, 53, 54, 55 } },
-            true, 44, true, 16, { { 22, 24, 26, 33, 34, 35, 42, 43, 44, 45, 46, 53, 54, 55, 62, 64, 66 }, {} } }),
+            "WhiteTurnsOnTheStartingPosition", {{44, 55}, {45, 54}}, false, 43, true, 2, {{55}, {43, 44, 45, 54}}},
+        CaptureCase {"SeveralLinesAtOnce", {{44, 66}, {45, 56}}, true, 46, true, 4, {{44, 45, 46, 56, 66}, {}}},
+        CaptureCase {"LongLineClosedOnTheFarSide", {{49}, {46, 47, 48}}, true, 45, true, 4, {{45, 46, 47, 48, 49}, {}}},
+        CaptureCase {"LineReachingTheEdgeUnclosed", {{}, {46, 47, 48, 49}}, true, 45, false, 0, {{}, {46, 47, 48, 49}}},
+        CaptureCase {"GapBreaksTheLine", {{49}, {46, 48}}, true, 45, false, 0, {{49}, {46, 48}}},
+        CaptureCase {"NoWrapLeftFromColumnZero", {{28}, {29}}, true, 30, false, 0, {{28}, {29}}},
+        CaptureCase {"NoWrapRightFromColumnNine", {{41}, {40}}, true, 39, false, 0, {{41}, {40}}},
+        CaptureCase {"NoWrapDiagonalFromColumnNine", {{61}, {50}}, true, 39, false, 0, {{61}, {50}}},
+        CaptureCase {"AlongTheLeftEdgeUpToTheCorner", {{0}, {10, 20}}, true, 30, true, 3, {{0, 10, 20, 30}, {}}},
+        CaptureCase {"AlongTheTopEdgeToTheCorner", {{9}, {6, 7, 8}}, true, 5, true, 4, {{5, 6, 7, 8, 9}, {}}},
+        CaptureCase {"ClosingPieceOnTheEdge", {{49}, {48}}, true, 47, true, 2, {{47, 48, 49}, {}}},
+        CaptureCase {"DiagonalFromTheTopEdgeToTheLeftEdge", {{30}, {12, 21}}, true, 3, true, 3, {{3, 12, 21, 30}, {}}},
+        CaptureCase {"CornerNeverInBetween", {{}, {0, 11, 22}}, true, 33, false, 0, {{}, {0, 11, 22}}},
+        CaptureCase {"CornerClosesTheDiagonal", {{0}, {11, 22}}, true, 33, true, 3, {{0, 11, 22, 33}, {}}},
+        CaptureCase {"AllEightDirections", {{22, 24, 26, 42, 46, 62, 64, 66}, {33, 34, 35, 43, 45, 53, 54, 55}}, true,
+            44, true, 16, {{22, 24, 26, 33, 34, 35, 42, 43, 44, 45, 46, 53, 54, 55, 62, 64, 66}, {}}}),
     testing::CaseName {});
 
 // The textbook rule, written out plainly with rows and columns, against which CheckChess is held.
@@ -152,7 +146,7 @@ TEST(CheckChess, AgreesWithTheTextbookRuleOnRandomBoards)
             board.setCellText(cell, occupied(random) ? pieceOf(black(random)) : kEmptyCell);
 
         for (CellIndex cell = 0; cell < kCellCount; ++cell)
-            for (const bool blackToMove : { true, false }) {
+            for (const bool blackToMove : {true, false}) {
                 const TextbookMove expected = textbookMove(board, cell, blackToMove);
                 legalMoves += expected.legal;
                 GameState state;
@@ -190,10 +184,10 @@ TEST(CaptureLines, OverwrittenVariantAcceptsAnOccupiedCell)
         Pieces after;
     };
     const Case cases[] = {
-        { "OpponentPieceOverwritten", { { 44 }, { 45, 46 } }, 46, true, { { 44, 45, 46 }, {} } },
-        { "OwnPieceRewritten", { { 44, 46 }, { 45 } }, 46, true, { { 44, 45, 46 }, {} } },
-        { "OccupiedWithoutLineUnchanged", { {}, { 46 } }, 46, false, { {}, { 46 } } },
-        { "EmptyCellAsUsual", { { 44 }, { 45 } }, 46, true, { { 44, 45, 46 }, {} } },
+        {"OpponentPieceOverwritten", {{44}, {45, 46}}, 46, true, {{44, 45, 46}, {}}},
+        {"OwnPieceRewritten", {{44, 46}, {45}}, 46, true, {{44, 45, 46}, {}}},
+        {"OccupiedWithoutLineUnchanged", {{}, {46}}, 46, false, {{}, {46}}},
+        {"EmptyCellAsUsual", {{44}, {45}}, 46, true, {{44, 45, 46}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@ namespace {
 
 using testing::Pieces;
 
-const Pieces kStart { { 44, 55 }, { 45, 54 } };
+const Pieces kStart {{44, 55}, {45, 54}};
 
 Pieces fullBoard()
 {
@@ -60,18 +60,16 @@ TEST_P(ComputerOpponent, PlaysTheBestCellOrPasses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chess_AI, ComputerOpponent,
-    ::testing::Values(AiCase { "OpensAsBlackAt35", kStart, true, true, 35, 2, { { 35, 44, 45, 55 }, { 54 } } },
-        AiCase { "OpensAsWhiteAt34", kStart, false, true, 34, 2, { { 55 }, { 34, 44, 45, 54 } } },
-        AiCase { "CanMoveFalseProbesNothing", kStart, true, false, -1, 0, kStart },
-        AiCase { "FullBoardPasses", fullBoard(), true, true, -1, 0, fullBoard() },
-        AiCase {
-            "NoPieceOfItsColourPasses", { {}, { 44, 45, 54, 55 } }, true, true, -1, 0, { {}, { 44, 45, 54, 55 } } },
-        AiCase { "ThreeShortLinesBeatOneLongLine", { { 6, 35, 53, 75 }, { 2, 3, 4, 5, 45, 54, 65 } }, true, true, 55, 6,
-            { { 6, 35, 45, 53, 54, 55, 65, 75 }, { 2, 3, 4, 5 } } },
-        AiCase { "TwoShortLinesTieWithOneLineOfThreeLowestIndexWins", { { 5, 35, 53 }, { 2, 3, 4, 45, 54 } }, true,
-            true, 1, 4, { { 1, 2, 3, 4, 5, 35, 53 }, { 45, 54 } } },
-        AiCase { "TieWonByTheLowerOfTwoEqualLines", { { 59, 90 }, { 58, 80 } }, true, true, 57, 2,
-            { { 57, 58, 59, 90 }, { 80 } } }),
+    ::testing::Values(AiCase {"OpensAsBlackAt35", kStart, true, true, 35, 2, {{35, 44, 45, 55}, {54}}},
+        AiCase {"OpensAsWhiteAt34", kStart, false, true, 34, 2, {{55}, {34, 44, 45, 54}}},
+        AiCase {"CanMoveFalseProbesNothing", kStart, true, false, -1, 0, kStart},
+        AiCase {"FullBoardPasses", fullBoard(), true, true, -1, 0, fullBoard()},
+        AiCase {"NoPieceOfItsColourPasses", {{}, {44, 45, 54, 55}}, true, true, -1, 0, {{}, {44, 45, 54, 55}}},
+        AiCase {"ThreeShortLinesBeatOneLongLine", {{6, 35, 53, 75}, {2, 3, 4, 5, 45, 54, 65}}, true, true, 55, 6,
+            {{6, 35, 45, 53, 54, 55, 65, 75}, {2, 3, 4, 5}}},
+        AiCase {"TwoShortLinesTieWithOneLineOfThreeLowestIndexWins", {{5, 35, 53}, {2, 3, 4, 45, 54}}, true, true, 1, 4,
+            {{1, 2, 3, 4, 5, 35, 53}, {45, 54}}},
+        AiCase {"TieWonByTheLowerOfTwoEqualLines", {{59, 90}, {58, 80}}, true, true, 57, 2, {{57, 58, 59, 90}, {80}}}),
     testing::CaseName {});
 
 } // namespace

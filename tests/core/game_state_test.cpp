@@ -14,8 +14,8 @@ TEST(GameState, StartsAllFalseZeroAndEmpty)
     EXPECT_FALSE(state.BlackToMove || state.SinglePlayer || state.PlayerFirst || state.MoveMade || state.ProbeOnly
         || state.PlayerMoved || state.ColourChosen || state.PlayersChosen || state.FirstPlayerBlack);
     EXPECT_EQ(state.WhoFirstChosen, 0);
-    for (const int value : { state.EmptyCount, state.BlackCount, state.WhiteCount, state.FlipScore, state.BestScore,
-             static_cast<std::int16_t>(state.BestCell), state.Answer })
+    for (const int value : {state.EmptyCount, state.BlackCount, state.WhiteCount, state.FlipScore, state.BestScore,
+             static_cast<std::int16_t>(state.BestCell), state.Answer})
         EXPECT_EQ(value, 0);
     EXPECT_TRUE(state.PlayerName.empty());
     EXPECT_TRUE(state.SecondPlayerName.empty());
@@ -23,7 +23,7 @@ TEST(GameState, StartsAllFalseZeroAndEmpty)
 
 TEST(Reset, PutsTheStartingPositionAndTouchesNothingElse)
 {
-    ArrayBoard board = testing::boardWith({ { 0, 1, 2 }, { 97, 98, 99 } });
+    ArrayBoard board = testing::boardWith({{0, 1, 2}, {97, 98, 99}});
     GameState state;
     state.BlackToMove = true;
     state.SinglePlayer = false;
@@ -48,7 +48,7 @@ TEST(Reset, PutsTheStartingPositionAndTouchesNothingElse)
     for (int times = 1; times <= 2; ++times) {
         SCOPED_TRACE(times);
         Reset(state, board);
-        EXPECT_EQ(testing::piecesOf(board), (testing::Pieces { { 44, 55 }, { 45, 54 } }));
+        EXPECT_EQ(testing::piecesOf(board), (testing::Pieces {{44, 55}, {45, 54}}));
         EXPECT_EQ(state.BlackToMove, expected.BlackToMove);
         EXPECT_EQ(state.SinglePlayer, expected.SinglePlayer);
         EXPECT_EQ(state.PlayerFirst, expected.PlayerFirst);

@@ -17,7 +17,7 @@ struct Turn {
     GameState state;
     ArrayBoard board;
     testing::DialogScript script;
-    testing::ScriptedServices services { script };
+    testing::ScriptedServices services {script};
 
     Turn(const Pieces& pieces, bool singlePlayer, bool blackToMove)
     {
@@ -37,7 +37,7 @@ struct Turn {
     }
 };
 
-const Pieces kStart { { 44, 55 }, { 45, 54 } };
+const Pieces kStart {{44, 55}, {45, 54}};
 
 struct TurnCase {
     const char* name;
@@ -62,24 +62,24 @@ TEST_P(WhoMovesNext, OneClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(playTurn, WhoMovesNext,
-    ::testing::Values(TurnCase { "SingleLegalMoveAndTheComputerReplies", kStart, true, true, 46,
-                          { { 45, 46, 55 }, { 34, 44, 54 } }, true },
-        TurnCase { "SinglePlayerOnWhiteAndTheComputerReplies", kStart, true, false, 43,
-            { { 33, 44, 55 }, { 43, 45, 54 } }, false },
-        TurnCase { "SingleLegalMoveAndTheComputerPasses", { { 9, 44 }, { 8, 45, 99 } }, true, true, 46,
-            { { 9, 44, 45, 46 }, { 8, 99 } }, true },
-        TurnCase { "SingleClickOnAnOccupiedCell", kStart, true, true, 44, kStart, true },
-        TurnCase { "SingleClickThatCapturesNothing", kStart, true, true, 0, kStart, true },
-        TurnCase { "TwoPlayersLegalMovePassesTheTurn", kStart, false, true, 46, { { 44, 45, 46, 55 }, { 54 } }, false },
-        TurnCase { "TwoPlayersIllegalClickKeepsTheTurn", kStart, false, true, 0, kStart, true }),
+    ::testing::Values(
+        TurnCase {"SingleLegalMoveAndTheComputerReplies", kStart, true, true, 46, {{45, 46, 55}, {34, 44, 54}}, true},
+        TurnCase {
+            "SinglePlayerOnWhiteAndTheComputerReplies", kStart, true, false, 43, {{33, 44, 55}, {43, 45, 54}}, false},
+        TurnCase {"SingleLegalMoveAndTheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46,
+            {{9, 44, 45, 46}, {8, 99}}, true},
+        TurnCase {"SingleClickOnAnOccupiedCell", kStart, true, true, 44, kStart, true},
+        TurnCase {"SingleClickThatCapturesNothing", kStart, true, true, 0, kStart, true},
+        TurnCase {"TwoPlayersLegalMovePassesTheTurn", kStart, false, true, 46, {{44, 45, 46, 55}, {54}}, false},
+        TurnCase {"TwoPlayersIllegalClickKeepsTheTurn", kStart, false, true, 0, kStart, true}),
     testing::CaseName {});
 
 TEST(playTurn, AfterAComputerPassThePlayerMovesAgain)
 {
-    Turn turn({ { 9, 44 }, { 8, 45, 99 } }, true, true);
+    Turn turn({{9, 44}, {8, 45, 99}}, true, true);
     turn.click(46);
     turn.click(7);
-    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces { { 7, 8, 9, 44, 45, 46 }, { 99 } }));
+    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces {{7, 8, 9, 44, 45, 46}, {99}}));
     EXPECT_TRUE(turn.state.BlackToMove);
 }
 
@@ -87,7 +87,7 @@ TEST(playTurn, AfterAComputerPassThePlayerMovesAgain)
 // A black click on 0 turns cell 1 and fills the board.
 Pieces fullButTheCorner(int white)
 {
-    Pieces pieces { { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, { 1 } };
+    Pieces pieces {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1}};
     for (int cell = 12; cell < kCellCount; ++cell)
         (cell < 12 + white ? pieces.white : pieces.black).push_back(cell);
     return pieces;
@@ -136,27 +136,27 @@ TEST_P(GameEnd, AnnouncesTheResultThenYesStartsAGameAgainstTheComputer)
 }
 
 INSTANTIATE_TEST_SUITE_P(playTurn, GameEnd,
-    ::testing::Values(EndCase { "PlayerFillsTheBoard", fullButTheCorner(10), true, true, true, 0, win("Ann") },
-        EndCase { "PlayerOnWhiteFillsTheBoardAndLoses", fullButTheCorner(10), true, false, false, 0, lose("Ann") },
-        EndCase { "PlayerTurnsTheComputersLastPiece", { { 44 }, { 45 } }, true, true, true, 46, win("Ann") },
-        EndCase { "ComputerTurnsThePlayersLastPiece", { { 44 }, { 43, 45 } }, true, true, true, 42, lose("Ann") },
-        EndCase { "ComputerFillsTheBoard",
-            { { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                  30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64,
-                  65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
-                  90, 91, 92, 93, 94, 95, 96, 98 },
-                { 1, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 97 } },
-            true, true, true, 0, win("Ann") },
-        EndCase { "FiftyFiftyIsADraw", fullButTheCorner(50), true, true, true, 0, draw("Ann and computer") },
-        EndCase { "FirstPlayerWinsWithBlack", { { 44 }, { 45 } }, false, true, true, 46, win("Ann") },
-        EndCase { "SecondPlayerWinsWithBlack", { { 44 }, { 45 } }, false, true, false, 46, win("Bo") },
-        EndCase { "SecondPlayerWinsWithWhite", { { 45 }, { 44 } }, false, false, true, 46, win("Bo") },
-        EndCase { "TwoPlayersDraw", fullButTheCorner(50), false, true, true, 0, draw("Ann and Bo") }),
+    ::testing::Values(EndCase {"PlayerFillsTheBoard", fullButTheCorner(10), true, true, true, 0, win("Ann")},
+        EndCase {"PlayerOnWhiteFillsTheBoardAndLoses", fullButTheCorner(10), true, false, false, 0, lose("Ann")},
+        EndCase {"PlayerTurnsTheComputersLastPiece", {{44}, {45}}, true, true, true, 46, win("Ann")},
+        EndCase {"ComputerTurnsThePlayersLastPiece", {{44}, {43, 45}}, true, true, true, 42, lose("Ann")},
+        EndCase {"ComputerFillsTheBoard",
+            {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
+                 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65,
+                 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91,
+                 92, 93, 94, 95, 96, 98},
+                {1, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 97}},
+            true, true, true, 0, win("Ann")},
+        EndCase {"FiftyFiftyIsADraw", fullButTheCorner(50), true, true, true, 0, draw("Ann and computer")},
+        EndCase {"FirstPlayerWinsWithBlack", {{44}, {45}}, false, true, true, 46, win("Ann")},
+        EndCase {"SecondPlayerWinsWithBlack", {{44}, {45}}, false, true, false, 46, win("Bo")},
+        EndCase {"SecondPlayerWinsWithWhite", {{45}, {44}}, false, false, true, 46, win("Bo")},
+        EndCase {"TwoPlayersDraw", fullButTheCorner(50), false, true, true, 0, draw("Ann and Bo")}),
     testing::CaseName {});
 
 TEST(playTurn, NoToPlayAgainSaysByeAndEndsTheProgram)
 {
-    Turn turn({ { 44 }, { 45 } }, true, true);
+    Turn turn({{44}, {45}}, true, true);
     turn.script.expect(win("Ann"))
         .expect(kPlayAgain, kReplyNo)
         .expect(message("bye!", "See You~", MessageIcon::Information, MessageButtons::Ok))
@@ -165,16 +165,16 @@ TEST(playTurn, NoToPlayAgainSaysByeAndEndsTheProgram)
     turn.click(46);
 
     EXPECT_EQ(turn.state.Answer, kReplyNo);
-    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces { { 44, 45, 46 }, {} }));
+    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces {{44, 45, 46}, {}}));
 }
 
 TEST(playTurn, AStalledGameIsNotOver)
 {
     // Neither side can capture, yet both colours and empty cells remain: clicks change nothing.
-    Turn turn({ { 0 }, { 99 } }, true, true);
-    for (const int cell : { 1, 50, 98 })
+    Turn turn({{0}, {99}}, true, true);
+    for (const int cell : {1, 50, 98})
         turn.click(cell);
-    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces { { 0 }, { 99 } }));
+    EXPECT_EQ(testing::piecesOf(turn.board), (Pieces {{0}, {99}}));
     EXPECT_EQ(turn.state.EmptyCount, 98);
 }
 

@@ -124,8 +124,8 @@ TEST(WholeGames, ComputerAgainstComputerThroughTheTurn)
 {
     int ended = 0;
     for (unsigned seed = 1; seed <= 40; ++seed)
-        for (const bool singlePlayer : { true, false })
-            for (const bool playerBlack : { true, false }) {
+        for (const bool singlePlayer : {true, false})
+            for (const bool playerBlack : {true, false}) {
                 SCOPED_TRACE(::testing::Message()
                     << "seed " << seed << (singlePlayer ? " single" : " two") << (playerBlack ? " black" : " white"));
                 const GameOutcome outcome = playWholeGame(singlePlayer, playerBlack, seed);

@@ -1,5 +1,6 @@
 #include "dialog_script.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -42,32 +43,37 @@ void PrintTo(const Dialog& dialog, std::ostream* out)
 
 Dialog message(std::string text, std::string title, MessageIcon icon, MessageButtons buttons)
 {
-    return { Dialog::Kind::Message, std::move(text), std::move(title), icon, buttons };
+    return {Dialog::Kind::Message, std::move(text), std::move(title), icon, buttons};
 }
 
 Dialog input(std::string prompt, std::string title)
 {
-    return { Dialog::Kind::Input, std::move(prompt), std::move(title), MessageIcon::None, MessageButtons::Ok };
+    return {Dialog::Kind::Input, std::move(prompt), std::move(title), MessageIcon::None, MessageButtons::Ok};
 }
 
-Dialog programEnd() { return { Dialog::Kind::ProgramEnd, {}, {}, MessageIcon::None, MessageButtons::Ok }; }
+Dialog programEnd() { return {Dialog::Kind::ProgramEnd, {}, {}, MessageIcon::None, MessageButtons::Ok}; }
 
 DialogScript::~DialogScript()
 {
     for (const Step& step : expected_)
-        ADD_FAILURE() << "expected but never shown: " << ::testing::PrintToString(step.dialog);
+        ADD_FAILURE() << "expected but never shown: " << ::testing::PrintToString(step.dialogs);
 }
 
 DialogScript& DialogScript::expect(Dialog dialog, std::int16_t reply, WhileOpen whileOpen)
 {
-    expected_.push_back({ std::move(dialog), reply, {}, std::move(whileOpen) });
+    return expectOneOf({std::move(dialog)}, reply, std::move(whileOpen));
+}
+
+DialogScript& DialogScript::expectOneOf(std::vector<Dialog> dialogs, std::int16_t reply, WhileOpen whileOpen)
+{
+    expected_.push_back({std::move(dialogs), reply, {}, std::move(whileOpen)});
     return *this;
 }
 
 DialogScript& DialogScript::expectInput(std::string prompt, std::string title, std::string reply, WhileOpen whileOpen)
 {
     expected_.push_back(
-        { input(std::move(prompt), std::move(title)), kReplyOk, std::move(reply), std::move(whileOpen) });
+        {{input(std::move(prompt), std::move(title))}, kReplyOk, std::move(reply), std::move(whileOpen)});
     return *this;
 }
 
@@ -76,11 +82,14 @@ DialogScript::Step DialogScript::take(const Dialog& dialog)
     shown_.push_back(dialog);
     if (expected_.empty()) {
         ADD_FAILURE() << "unexpected " << ::testing::PrintToString(dialog);
-        return { dialog, dialog.buttons == MessageButtons::YesNo ? kReplyNo : kReplyOk, {}, {} };
+        return {{dialog}, dialog.buttons == MessageButtons::YesNo ? kReplyNo : kReplyOk, {}, {}};
     }
     Step step = std::move(expected_.front());
     expected_.pop_front();
-    EXPECT_EQ(step.dialog, dialog) << "dialog number " << shown_.size();
+    if (step.dialogs.size() == 1)
+        EXPECT_EQ(step.dialogs.front(), dialog) << "dialog number " << shown_.size();
+    else
+        EXPECT_THAT(step.dialogs, ::testing::Contains(dialog)) << "dialog number " << shown_.size();
     if (step.whileOpen)
         step.whileOpen();
     return step;

@@ -42,6 +42,8 @@ public:
 
     DialogScript& expect(Dialog dialog, std::int16_t reply = kReplyOk, WhileOpen whileOpen = {});
     DialogScript& expectInput(std::string prompt, std::string title, std::string reply, WhileOpen whileOpen = {});
+    // One dialog that must be one of several, for a result that the test reads off the board.
+    DialogScript& expectOneOf(std::vector<Dialog> dialogs, std::int16_t reply = kReplyOk, WhileOpen whileOpen = {});
 
     std::int16_t showMessage(std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons);
     std::string showInput(std::string_view prompt, std::string_view title);
@@ -53,7 +55,7 @@ public:
 
 private:
     struct Step {
-        Dialog dialog;
+        std::vector<Dialog> dialogs;
         std::int16_t reply = kReplyOk;
         std::string typed;
         WhileOpen whileOpen;

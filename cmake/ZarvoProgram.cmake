@@ -1,0 +1,33 @@
+include(GNUInstallDirs)
+
+set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
+set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+
+# zarvo_add_program(<edition> VERSION a.b.c.d VERSION_TEXT text DESKTOP_NAME name TITLE title
+#                   SOURCES ... LIBRARIES ...)
+# One program: its version resource (compiled in on Windows), the same values as a header for
+# the application's name and version elsewhere, its desktop entry and its install rules.
+function(zarvo_add_program edition)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;VERSION_TEXT;DESKTOP_NAME;TITLE" "SOURCES;LIBRARIES")
+  set(ZARVO_EDITION ${edition})
+  set(ZARVO_VERSION ${ARG_VERSION})
+  string(REPLACE "." "," ZARVO_VERSION_COMMAS ${ARG_VERSION})
+  set(ZARVO_VERSION_TEXT ${ARG_VERSION_TEXT})
+  set(ZARVO_DESKTOP_NAME ${ARG_DESKTOP_NAME})
+  set(ZARVO_DESKTOP_TITLE ${ARG_TITLE})
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  configure_file(${ZARVO_TEMPLATES}/edition_info.h.in ${generated}/edition_info.h @ONLY)
+  configure_file(${ZARVO_TEMPLATES}/version.rc.in ${generated}/version.rc @ONLY)
+  configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_NAME}.desktop @ONLY)
+  set(${edition}_VERSION_RC ${generated}/version.rc PARENT_SCOPE)
+
+  add_executable(${edition} WIN32 ${ARG_SOURCES})
+  if(WIN32)
+    target_sources(${edition} PRIVATE ${generated}/version.rc)
+  endif()
+  target_include_directories(${edition} PRIVATE ${generated})
+  target_link_libraries(${edition} PRIVATE ${ARG_LIBRARIES} zarvo_warnings)
+
+  install(PROGRAMS $<TARGET_FILE:${edition}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${ARG_DESKTOP_NAME})
+  install(FILES ${generated}/${ARG_DESKTOP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endfunction()

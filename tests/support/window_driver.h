@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+#include "board_fixture.h"
+#include "drop_down_list.h"
+#include "form_window.h"
+
+namespace zarvo::testing {
+
+// Drives a window the way a person does: picks from a list's popup with the mouse, clicks
+// buttons and menu items; and fires the clock's tick at once.
+inline void pick(DropDownList& list, int position)
+{
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    const QRect item = view->visualRect(view->model()->index(position, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+inline void tick(FormWindow& window)
+{
+    QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("tmrTime")), "timeout");
+}
+
+inline void clickCell(FormWindow& window, int cell)
+{
+    QTest::mouseClick(window.cell(static_cast<CellIndex>(cell)), Qt::LeftButton);
+}
+
+// What a person reads on a button: an access-key marker doubled to show it reads as one.
+inline QString shownCaption(const QAbstractButton& button)
+{
+    QString caption = button.text();
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The board as the cell captions show it; any caption but the two pieces counts as empty.
+Pieces captionPieces(const FormWindow& window);
+// True when every caption is one of the three cell texts.
+bool captionsAreCellTexts(const FormWindow& window);
+
+} // namespace zarvo::testing

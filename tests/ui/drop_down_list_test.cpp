@@ -1,0 +1,109 @@
+#include "drop_down_list.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "window_driver.h"
+
+namespace zarvo {
+namespace {
+
+class DropDownListTest : public ::testing::Test {
+protected:
+    DropDownListTest()
+    {
+        list.addItemAt(0, QStringLiteral("Black"));
+        list.addItemAt(1, QStringLiteral("White"));
+        other.move(0, 40);
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    QWidget page;
+    DropDownList list {QStringLiteral("Play As..."), &page};
+    QLineEdit other {&page};
+    QSignalSpy clicks {&list, &DropDownList::Click};
+    QSignalSpy changes {&list, &DropDownList::Change};
+};
+
+TEST_F(DropDownListTest, AddingItemsSelectsNothingAndKeepsTheInitialText)
+{
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.selectedPosition(), -1);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Play As..."));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(DropDownListTest, PickingWithTheMouseRaisesClick)
+{
+    testing::pick(list, 1);
+    EXPECT_EQ(list.selectedPosition(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    testing::pick(list, 1); // the same item again
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(DropDownListTest, PickingWithTheKeyboardRaisesClick)
+{
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.selectedPosition(), 0);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(DropDownListTest, SettingThePositionRaisesClickAtOnceAlsoWhenUnchanged)
+{
+    int positionSeen = -2;
+    QObject::connect(&list, &DropDownList::Click, [&] { positionSeen = list.selectedPosition(); });
+    list.setSelectedPosition(0);
+    EXPECT_EQ(positionSeen, 0);
+    list.setSelectedPosition(0);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(DropDownListTest, TypingAnItemsTextChoosesNothing)
+{
+    struct Case {
+        const char* name;
+        Qt::Key finish;
+    };
+    for (const Case& c : {Case {"Return", Qt::Key_Return}, Case {"Tab", Qt::Key_Tab}}) {
+        SCOPED_TRACE(c.name);
+        list.setFocus();
+        list.lineEdit()->selectAll();
+        QTest::keyClicks(list.lineEdit(), QStringLiteral("White"));
+        QTest::keyClick(list.lineEdit(), c.finish);
+        other.setFocus();
+        EXPECT_EQ(list.selectedPosition(), -1);
+        EXPECT_EQ(list.count(), 2);
+        EXPECT_EQ(list.currentText(), QStringLiteral("White"));
+    }
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(changes.count(), 10); // one per character typed
+}
+
+TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelection)
+{
+    list.setSelectedPosition(1);
+    list.removeItemAt(1);
+    EXPECT_EQ(list.selectedPosition(), -1);
+    EXPECT_EQ(list.currentText(), QStringLiteral("White"));
+    list.addItemAt(1, QStringLiteral("Grey"));
+    EXPECT_EQ(list.selectedPosition(), -1);
+    EXPECT_EQ(clicks.count(), 1); // only the one from setting the position
+}
+
+TEST_F(DropDownListTest, RemovingAnotherItemKeepsTheSelection)
+{
+    list.setSelectedPosition(0);
+    list.removeItemAt(1);
+    EXPECT_EQ(list.selectedPosition(), 0);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Black"));
+}
+
+} // namespace
+} // namespace zarvo

@@ -1,0 +1,45 @@
+#include "button_board.h"
+
+#include "plain_text.h"
+
+namespace zarvo {
+namespace {
+
+const QString& blackCaption()
+{
+    static const QString caption = toQt(kBlackPiece);
+    return caption;
+}
+
+const QString& whiteCaption()
+{
+    static const QString caption = toQt(kWhitePiece);
+    return caption;
+}
+
+const QString& captionOf(std::string_view text)
+{
+    static const QString empty;
+    return text == kBlackPiece ? blackCaption() : text == kWhitePiece ? whiteCaption() : empty;
+}
+
+} // namespace
+
+// Captions are compared, not converted, so reading a cell allocates nothing. Only the three cell
+// texts are ever written, so any other caption would be none of the pieces.
+std::string_view ButtonBoard::cellText(CellIndex cell) const
+{
+    const QString caption = cells_[static_cast<std::size_t>(cell)]->text();
+    if (caption == blackCaption())
+        return kBlackPiece;
+    if (caption == whiteCaption())
+        return kWhitePiece;
+    return kEmptyCell;
+}
+
+void ButtonBoard::setCellText(CellIndex cell, std::string_view text)
+{
+    cells_[static_cast<std::size_t>(cell)]->setText(captionOf(text));
+}
+
+} // namespace zarvo

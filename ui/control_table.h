@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+namespace zarvo {
+
+// A window described as data: its controls and menus in tables, built by one builder.
+
+enum class ControlKind { Frame, PushButton, DropDownList, OptionButton, Label, TextBox, CellGrid };
+
+enum ControlOption : unsigned {
+    Disabled = 1u << 0,
+    ReadOnly = 1u << 1,
+    MultiLine = 1u << 2,
+    Centred = 1u << 3,
+    ButtonFace = 1u << 4, // background in the button-face colour
+};
+
+// A font by family and size; no family means the window's own font.
+struct FontSpec {
+    const char* family = nullptr;
+    double points = 0;
+    bool bold = false;
+};
+
+inline constexpr FontSpec kCellFont {"新細明體", 24, false};
+
+// One control. Positions and sizes are in twips from the container's client area. Controls are
+// created in table order, so a later control lies above an earlier one it overlaps. The cell grid
+// gives the first cell's place and size, and in tabIndex the tab position of cell 0; cell i has
+// tab position tabIndex - i.
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* container; // nullptr: the window
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* text = "";
+    unsigned options = 0;
+    FontSpec font = {};
+    int tabIndex = -1;
+};
+
+enum class MenuCheck { None, Unchecked, Checked };
+
+// A menu (no parent) or an item of the menu named as its parent.
+struct MenuSpec {
+    const char* name;
+    const char* parent;
+    const char* caption;
+    MenuCheck check = MenuCheck::None;
+};
+
+struct FormDescription {
+    const char* name;
+    int clientWidth; // twips
+    int clientHeight;
+    std::span<const ControlSpec> controls;
+    std::span<const MenuSpec> menus;
+    const char* defaultButton;
+    const char* timer;
+    int timerInterval; // ms
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+// Board cells stand this far apart, left to left and top to top.
+inline constexpr int kCellPitchTwips = 600;
+
+} // namespace zarvo

@@ -1,0 +1,55 @@
+#include "drop_down_list.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace zarvo {
+
+DropDownList::DropDownList(const QString& initialText, QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // On Return or on leaving the field, QComboBox selects an item whose text matches what was
+    // typed; here typing must choose nothing.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    setEditText(initialText);
+
+    connect(this, &QComboBox::activated, this, &DropDownList::Click);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::Change);
+}
+
+void DropDownList::addItemAt(int position, const QString& text)
+{
+    const int selected = currentIndex();
+    const QString shown = currentText();
+    const QSignalBlocker quiet(this);
+    insertItem(position, text);
+    // QComboBox selects the first item added to an empty list.
+    if (selected < 0) {
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+}
+
+void DropDownList::removeItemAt(int position)
+{
+    const bool removesSelection = position == currentIndex();
+    const QString shown = currentText();
+    const QSignalBlocker quiet(this);
+    removeItem(position);
+    if (removesSelection) {
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+}
+
+void DropDownList::setSelectedPosition(int position)
+{
+    setCurrentIndex(position);
+    Q_EMIT Click();
+}
+
+} // namespace zarvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace zarvo {
+
+// A drop-down list with an edit field whose Click means "an item was chosen": a person picking
+// one with the mouse or the keyboard, or the program setting the selected position, which raises
+// Click at once, also when the position does not change. Typing in the edit field selects
+// nothing; it raises Change only. Adding or removing items never raises Click.
+class DropDownList final : public QComboBox {
+    Q_OBJECT
+
+public:
+    DropDownList(const QString& initialText, QWidget* parent);
+
+    // Adding to an empty list leaves it unselected, with the edit field's text as it was.
+    void addItemAt(int position, const QString& text);
+    // Removing the selected item leaves nothing selected and the edit field's text as it was.
+    void removeItemAt(int position);
+
+    int selectedPosition() const { return currentIndex(); }
+    void setSelectedPosition(int position);
+
+Q_SIGNALS:
+    void Click();
+    void Change();
+};
+
+} // namespace zarvo

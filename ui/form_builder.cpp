@@ -1,0 +1,178 @@
+#include "form_builder.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextOption>
+
+#include <algorithm>
+#include <vector>
+
+#include "cell_board.h"
+#include "drop_down_list.h"
+#include "plain_text.h"
+#include "wrapping_button.h"
+
+namespace zarvo {
+namespace {
+
+// Families to try after the designed one where it is missing; each shows "●" and "○".
+QStringList fontFamilies(const char* family)
+{
+    const QString designed = QString::fromUtf8(family);
+    if (designed == QString::fromUtf8(kCellFont.family))
+        return {designed, QStringLiteral("PMingLiU"), QStringLiteral("DejaVu Sans")};
+    if (designed == u"Times New Roman")
+        return {designed, QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    return {designed};
+}
+
+void applyFont(QWidget& widget, const FontSpec& spec)
+{
+    if (!spec.family)
+        return;
+    QFont font = widget.font();
+    font.setFamilies(fontFamilies(spec.family));
+    font.setPointSizeF(spec.points);
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    widget.setFont(font);
+}
+
+// A disabled container makes its controls inert; these keep their enabled look meanwhile.
+void keepEnabledLook(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
+    }
+    widget.setPalette(palette);
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* container)
+{
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Frame: return new QGroupBox(text, container);
+    case ControlKind::PushButton: return new WrappingButton(text, container);
+    case ControlKind::OptionButton: return new QRadioButton(text, container);
+    case ControlKind::DropDownList: return new DropDownList(text, container);
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, container);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        const Qt::Alignment alignment = (spec.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
+        QWidget* box = nullptr;
+        if (spec.options & MultiLine) {
+            auto* multiLine = new QPlainTextEdit(text, container);
+            multiLine->setReadOnly(spec.options & ReadOnly);
+            multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            multiLine->document()->setDefaultTextOption(QTextOption(alignment));
+            box = multiLine;
+        } else {
+            auto* oneLine = new QLineEdit(text, container);
+            oneLine->setReadOnly(spec.options & ReadOnly);
+            oneLine->setAlignment(alignment | Qt::AlignVCenter);
+            box = oneLine;
+        }
+        if (spec.options & ButtonFace) {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+            box->setPalette(palette);
+        }
+        return box;
+    }
+    case ControlKind::CellGrid: break;
+    }
+    return nullptr;
+}
+
+QRect pixelRect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+struct TabStop {
+    int tabIndex;
+    QWidget* widget;
+};
+
+void buildMenus(QMainWindow& window, std::span<const MenuSpec> menus)
+{
+    QMenuBar* bar = window.menuBar();
+    for (const MenuSpec& spec : menus) {
+        const QString caption = QString::fromUtf8(spec.caption);
+        if (!spec.parent) {
+            QMenu* menu = bar->addMenu(caption);
+            menu->setObjectName(QString::fromUtf8(spec.name));
+            continue;
+        }
+        auto* menu = window.findChild<QMenu*>(QString::fromUtf8(spec.parent));
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromUtf8(spec.name));
+        item->setCheckable(spec.check != MenuCheck::None);
+        item->setChecked(spec.check == MenuCheck::Checked);
+    }
+}
+
+} // namespace
+
+QString cellName(const char* grid, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(grid)).arg(index);
+}
+
+std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDescription& form)
+{
+    window.setObjectName(QString::fromUtf8(form.name));
+    auto* client = new QWidget(&window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(pixels(form.clientWidth), pixels(form.clientHeight));
+    window.setCentralWidget(client);
+
+    std::array<QPushButton*, kCellCount> cells {};
+    std::vector<TabStop> tabStops;
+    for (const ControlSpec& spec : form.controls) {
+        QWidget* container = spec.container ? client->findChild<QWidget*>(QString::fromUtf8(spec.container)) : client;
+        if (spec.kind == ControlKind::CellGrid) {
+            for (int index = 0; index < kCellCount; ++index) {
+                auto* cell = new QPushButton(toQt(startingText(static_cast<CellIndex>(index))), container);
+                cell->setObjectName(cellName(spec.name, index));
+                cell->setGeometry(pixelRect(spec.left + kCellPitchTwips * columnOf(index),
+                    spec.top + kCellPitchTwips * rowOf(index), spec.width, spec.height));
+                applyFont(*cell, spec.font);
+                keepEnabledLook(*cell);
+                cells[static_cast<std::size_t>(index)] = cell;
+                tabStops.push_back({spec.tabIndex - index, cell});
+            }
+            continue;
+        }
+        QWidget* control = makeControl(spec, container);
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
+        control->setEnabled(!(spec.options & Disabled));
+        applyFont(*control, spec.font);
+        tabStops.push_back({spec.tabIndex, control});
+    }
+
+    // The focus order follows the tab positions; controls that take no focus drop out.
+    std::erase_if(tabStops, [](const TabStop& stop) { return !(stop.widget->focusPolicy() & Qt::TabFocus); });
+    std::ranges::sort(tabStops, {}, &TabStop::tabIndex);
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].widget, tabStops[i].widget);
+
+    buildMenus(window, form.menus);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return cells;
+}
+
+} // namespace zarvo

@@ -1,0 +1,134 @@
+#include "form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "credits.h"
+#include "drop_down_list.h"
+#include "form_builder.h"
+#include "plain_text.h"
+
+namespace zarvo {
+
+FormWindow::FormWindow(const FormDescription& form, UiServices& services)
+    : services_(services)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(toQt(windowCaption()));
+    cells_ = buildForm(*this, form);
+    board_.emplace(cells_);
+
+    if (form.defaultButton) {
+        defaultButton_ = control<QPushButton>(form.defaultButton);
+        defaultButton_->setDefault(true);
+        qApp->installEventFilter(this);
+    }
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QString::fromUtf8(form.timer));
+    timer_->setInterval(form.timerInterval);
+    timer_->start();
+}
+
+QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
+
+void FormWindow::onClick(std::string_view name, std::function<void()> handler)
+{
+    if (auto* list = control<DropDownList>(name)) {
+        connect(list, &DropDownList::Click, this, std::move(handler));
+    } else if (auto* button = control<QAbstractButton>(name)) {
+        connect(button, &QAbstractButton::clicked, this, std::move(handler));
+    } else {
+        QAction* item = menuItem(name);
+        Q_ASSERT_X(item, "onClick", "no control of that name");
+        connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+            if (item->isCheckable()) {
+                const QSignalBlocker quiet(item);
+                item->setChecked(!checked);
+            }
+            handler();
+        });
+    }
+}
+
+void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
+{
+    auto* group = new QButtonGroup(this);
+    for (int index = 0; index < kCellCount; ++index)
+        group->addButton(cells_[static_cast<std::size_t>(index)], index);
+    connect(group, &QButtonGroup::idClicked, this,
+        [handler = std::move(handler)](int index) { handler(static_cast<CellIndex>(index)); });
+}
+
+void FormWindow::onTimer(std::function<void()> handler) { connect(timer_, &QTimer::timeout, this, std::move(handler)); }
+
+void FormWindow::setCaptionIfChanged(std::string_view name, const QString& caption)
+{
+    // QLabel and QAbstractButton skip an unchanged text themselves.
+    if (auto* label = control<QLabel>(name))
+        label->setText(caption);
+    else
+        control<QAbstractButton>(name)->setText(caption);
+}
+
+void FormWindow::setBoxTextIfChanged(std::string_view name, const QString& text)
+{
+    if (auto* multiLine = control<QPlainTextEdit>(name)) {
+        if (multiLine->toPlainText() != text)
+            multiLine->setPlainText(text);
+    } else if (auto* oneLine = control<QLineEdit>(name); oneLine->text() != text) {
+        oneLine->setText(text);
+    }
+}
+
+void FormWindow::exitAfterConfirmation()
+{
+    if (services_.messageBox("Are you sure ?", "Really Exit ?", MessageIcon::Warning, MessageButtons::YesNo)
+        == kReplyYes)
+        close();
+}
+
+void FormWindow::toggleTimeAndDate()
+{
+    QAction* item = menuItem("mnuTimeAndDate");
+    const bool show = !item->isChecked();
+    control<QGroupBox>("fraTimeAndDate")->setVisible(show);
+    item->setChecked(show);
+}
+
+void FormWindow::showAbout(std::string_view separator)
+{
+    services_.messageBox(aboutText(separator), "About ...", MessageIcon::Information, MessageButtons::Ok);
+}
+
+// Enter presses the default button while it is enabled, unless the focus is on another push
+// button. Key events reach the focus widget first, so that is where Enter is looked at, once.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const auto* focus = static_cast<QWidget*>(watched);
+        const auto* focusButton = qobject_cast<const QPushButton*>(focus);
+        if (enter && focus->window() == this && !QApplication::activePopupWidget()
+            && (!focusButton || focusButton == defaultButton_) && defaultButton_->isEnabled()
+            && defaultButton_->isVisible()) {
+            defaultButton_->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace zarvo

@@ -1,0 +1,77 @@
+#include "qt_services.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "locale_clock.h"
+#include "plain_text.h"
+
+namespace zarvo {
+namespace {
+
+QMessageBox::Icon iconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A lone carriage return separates lines in the game's texts; Qt breaks lines only at '\n'.
+QString displayedText(std::string_view text)
+{
+    QString shown = toQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+} // namespace
+
+QtServices::QtServices(QString programTitle)
+    : programTitle_(std::move(programTitle))
+{ }
+
+std::int16_t QtServices::messageBox(
+    std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons)
+{
+    const auto standardButtons = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                                  : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QMessageBox box(iconOf(icon), title.empty() ? programTitle_ : toQt(title), QString(), standardButtons,
+        QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayedText(text));
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kReplyYes;
+    case QMessageBox::No: return kReplyNo;
+    default: return kReplyOk;
+    }
+}
+
+void QtServices::endProgram()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+std::string QtServices::inputBox(std::string_view prompt, std::string_view title)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(toQt(title));
+    dialog.setLabelText(toQt(prompt));
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return toUtf8(dialog.textValue());
+}
+
+QString QtServices::shortDate() { return shortDateText(QLocale::system(), QDate::currentDate()); }
+QString QtServices::timeWithSeconds() { return timeWithSecondsText(QLocale::system(), QTime::currentTime()); }
+QString QtServices::generalDateTime() { return generalDateTimeText(QLocale::system(), QDateTime::currentDateTime()); }
+
+} // namespace zarvo

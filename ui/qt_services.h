@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui_services.h"
+
+namespace zarvo {
+
+// The services on real Qt dialogs and the system clock.
+class QtServices final : public UiServices {
+public:
+    // The title of every message box that has none of its own.
+    explicit QtServices(QString programTitle);
+
+    std::int16_t messageBox(
+        std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons) override;
+    void endProgram() override;
+    std::string inputBox(std::string_view prompt, std::string_view title) override;
+    QString shortDate() override;
+    QString timeWithSeconds() override;
+    QString generalDateTime() override;
+
+private:
+    QString programTitle_;
+};
+
+} // namespace zarvo

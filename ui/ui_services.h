@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+#include "services.h"
+
+namespace zarvo {
+
+// The toolkit's services as every window uses them: the core's message box and program end, plus
+// the input dialog and the clock texts. Every dialog of every program goes through here.
+class UiServices : public Services {
+public:
+    // Modal; the typed text, or empty when nothing was typed or the dialog was cancelled.
+    virtual std::string inputBox(std::string_view prompt, std::string_view title) = 0;
+
+    // Now, in the user's locale.
+    virtual QString shortDate() = 0;
+    virtual QString timeWithSeconds() = 0;
+    virtual QString generalDateTime() = 0;
+};
+
+} // namespace zarvo

@@ -1,0 +1,187 @@
+#include "zarvo_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "computer_opponent.h"
+#include "move_handling.h"
+#include "name_prompt.h"
+#include "plain_text.h"
+#include "zarvo_form.h"
+
+namespace zarvo {
+namespace {
+
+constexpr int kBlackItem = 0;
+constexpr int kSingleItem = 0;
+constexpr int kTwoItem = 1;
+constexpr int kFirstPlayerItem = 0;
+constexpr int kSecondPlayerItem = 1;
+
+QString scoreLine(const std::string& name, std::int16_t count)
+{
+    return toQt(name) + QStringLiteral(" : ") + QString::number(count);
+}
+
+} // namespace
+
+ZarvoWindow::ZarvoWindow(UiServices& services)
+    : FormWindow(zarvoForm(), services)
+{
+    using Handler = void (ZarvoWindow::*)();
+    static constexpr std::pair<const char*, Handler> kHandlers[] = {
+        {"cobSelectColours", &ZarvoWindow::cobSelectColours_Click},
+        {"cobPlayers", &ZarvoWindow::cobPlayers_Click},
+        {"cobwhoFirst", &ZarvoWindow::cobwhoFirst_Click},
+        {"cmdStartgame", &ZarvoWindow::cmdStartgame_Click},
+        {"mnuSinglePlayer", &ZarvoWindow::mnuSinglePlayer_Click},
+        {"mnuTwoPlayers", &ZarvoWindow::mnuTwoPlayers_Click},
+        {"mnuGame_New", &ZarvoWindow::mnuGame_New_Click},
+    };
+    for (const auto& [name, handler] : kHandlers)
+        onClick(name, [this, handler] { (this->*handler)(); });
+    onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
+    onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
+    onClick("mnuAbout_About", [this] { showAbout("\r"); });
+    onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
+    onTimer([this] { tmrTime_Timer(); });
+}
+
+void ZarvoWindow::Initialize()
+{
+    Load();
+    list("cobSelectColours").addItemAt(0, QStringLiteral("Black"));
+    list("cobSelectColours").addItemAt(1, QStringLiteral("White"));
+    list("cobPlayers").addItemAt(kSingleItem, QStringLiteral("Single"));
+    list("cobPlayers").addItemAt(kTwoItem, QStringLiteral("Two"));
+    list("cobwhoFirst").addItemAt(kFirstPlayerItem, toQt(state_.PlayerName));
+    list("cobwhoFirst").addItemAt(kSecondPlayerItem, QStringLiteral("Computer"));
+    clearPlayersMarks();
+    timer().setInterval(zarvoForm().timerInterval);
+    Reset(state_, board());
+}
+
+void ZarvoWindow::Load() { state_.PlayerName = promptPlayerName(services()); }
+
+void ZarvoWindow::clearPlayersMarks()
+{
+    setMark("mnuTwoPlayers", false);
+    setMark("mnuSinglePlayer", false);
+}
+
+bool ZarvoWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
+void ZarvoWindow::setMark(std::string_view item, bool checked) { menuItem(item)->setChecked(checked); }
+
+void ZarvoWindow::cobSelectColours_Click()
+{
+    state_.BlackToMove = list("cobSelectColours").selectedPosition() == kBlackItem;
+    state_.FirstPlayerBlack = state_.BlackToMove;
+    state_.ColourChosen = true;
+    readinessTest();
+}
+
+void ZarvoWindow::cobPlayers_Click()
+{
+    if (list("cobPlayers").selectedPosition() == kSingleItem) {
+        state_.SinglePlayer = true;
+        setMark("mnuSinglePlayer", true);
+        setMark("mnuTwoPlayers", false);
+    } else {
+        askSecondPlayerName(OnSecondName::CheckTwoPlayers);
+    }
+    state_.PlayersChosen = true;
+    readinessTest();
+}
+
+void ZarvoWindow::askSecondPlayerName(OnSecondName marks)
+{
+    state_.SinglePlayer = false;
+    list("cobwhoFirst").removeItemAt(kSecondPlayerItem);
+    state_.SecondPlayerName = services().inputBox(
+        "Please enter the second player's name (Leave blank to change back to Single if you choose it wrongly)",
+        "Senond Player's name please~~");
+    if (!state_.SecondPlayerName.empty()) {
+        if (marks == OnSecondName::CheckTwoPlayers) {
+            setMark("mnuSinglePlayer", false);
+            setMark("mnuTwoPlayers", true);
+        }
+    } else {
+        state_.SecondPlayerName = "Computer";
+        list("cobPlayers").setSelectedPosition(kSingleItem);
+    }
+    list("cobwhoFirst").addItemAt(kSecondPlayerItem, toQt(state_.SecondPlayerName));
+}
+
+void ZarvoWindow::cobwhoFirst_Click()
+{
+    state_.PlayerFirst = list("cobwhoFirst").selectedPosition() == kFirstPlayerItem;
+    state_.WhoFirstChosen = kFlagSet;
+    readinessTest();
+}
+
+void ZarvoWindow::readinessTest()
+{
+    if (state_.ColourChosen && state_.PlayersChosen && state_.WhoFirstChosen)
+        StartGame();
+}
+
+void ZarvoWindow::StartGame()
+{
+    auto* start = control<QPushButton>("cmdStartgame");
+    start->setEnabled(true);
+    start->setText(QStringLiteral("Click to play NOW !"));
+}
+
+void ZarvoWindow::cmdStartgame_Click()
+{
+    control<QGroupBox>("fraChess")->setEnabled(true);
+    auto* start = control<QPushButton>("cmdStartgame");
+    start->setEnabled(false);
+    if (!state_.PlayerFirst) {
+        if (state_.SinglePlayer) {
+            state_.BlackToMove = !state_.BlackToMove;
+            Chess_AI(state_, board(), true);
+            state_.BlackToMove = !state_.BlackToMove;
+        } else {
+            // Two players: the second player opens, with the colour the first did not choose.
+            state_.BlackToMove = !state_.FirstPlayerBlack;
+        }
+    }
+    start->setText(literalCaption(QStringLiteral("← ") + toQt(state_.PlayerName) + QStringLiteral(", play NOW !")));
+}
+
+void ZarvoWindow::mnuSinglePlayer_Click()
+{
+    setMark("mnuTwoPlayers", isMarked("mnuSinglePlayer"));
+    setMark("mnuSinglePlayer", !isMarked("mnuSinglePlayer"));
+    list("cobPlayers").setSelectedPosition(kSingleItem);
+}
+
+void ZarvoWindow::mnuTwoPlayers_Click()
+{
+    setMark("mnuSinglePlayer", isMarked("mnuTwoPlayers"));
+    setMark("mnuTwoPlayers", !isMarked("mnuTwoPlayers"));
+    list("cobPlayers").setSelectedPosition(kTwoItem);
+}
+
+void ZarvoWindow::cmdChess_Click(CellIndex cell) { playTurn(state_, board(), services(), cell); }
+
+void ZarvoWindow::tmrTime_Timer()
+{
+    setBoxTextIfChanged("txtDate", services().shortDate());
+    setBoxTextIfChanged("txtTime", services().timeWithSeconds());
+    // Against the computer BlackToMove names the player's colour between moves; two players each
+    // keep the colour the first player chose.
+    const bool playerBlack = state_.SinglePlayer ? state_.BlackToMove : state_.FirstPlayerBlack;
+    const std::int16_t playerCount = playerBlack ? state_.BlackCount : state_.WhiteCount;
+    const std::int16_t otherCount = playerBlack ? state_.WhiteCount : state_.BlackCount;
+    setCaptionIfChanged("lblScorePlayer", scoreLine(state_.PlayerName, playerCount));
+    setCaptionIfChanged("lblScoreComputer",
+        scoreLine(state_.SinglePlayer ? std::string("Computer") : state_.SecondPlayerName, otherCount));
+}
+
+void ZarvoWindow::mnuGame_New_Click() { Reset(state_, board()); }
+
+} // namespace zarvo
