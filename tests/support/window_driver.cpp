@@ -1,8 +1,18 @@
 #include "window_driver.h"
 
+#include "button_board.h"
 #include "plain_text.h"
 
 namespace zarvo::testing {
+
+void placeOnCells(const FormWindow& window, const Pieces& pieces)
+{
+    std::array<QPushButton*, kCellCount> cells {};
+    for (CellIndex cell = 0; cell < kCellCount; ++cell)
+        cells[static_cast<std::size_t>(cell)] = window.cell(cell);
+    ButtonBoard board(cells);
+    place(board, pieces);
+}
 
 Pieces captionPieces(const FormWindow& window)
 {

@@ -21,7 +21,8 @@ inline void pick(DropDownList& list, int position)
     list.showPopup();
     QAbstractItemView* view = list.view();
     const QRect item = view->visualRect(view->model()->index(position, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    // Near the item's start: a long item runs past the screen's edge.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 8, item.center().y()));
 }
 
 inline void tick(FormWindow& window)
@@ -40,6 +41,9 @@ inline QString shownCaption(const QAbstractButton& button)
     QString caption = button.text();
     return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
+
+// Writes a position into the cell captions, which are the window's board.
+void placeOnCells(const FormWindow& window, const Pieces& pieces);
 
 // The board as the cell captions show it; any caption but the two pieces counts as empty.
 Pieces captionPieces(const FormWindow& window);

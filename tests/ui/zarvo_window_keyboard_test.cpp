@@ -1,0 +1,74 @@
+#include <QApplication>
+
+#include "zarvo_window_fixture.h"
+
+namespace zarvo {
+namespace {
+
+using namespace testing;
+
+class DefaultButton : public WindowFixture<ZarvoWindow> {
+protected:
+    void SetUp() override
+    {
+        start();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void pressEnter(QWidget& widget)
+    {
+        widget.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &widget);
+        QTest::keyClick(&widget, Qt::Key_Return);
+    }
+    void makeReady()
+    {
+        choose("cobSelectColours", kBlack);
+        choose("cobPlayers", kSingle);
+        choose("cobwhoFirst", kFirstPlayer);
+        ASSERT_TRUE(startButton().isEnabled());
+    }
+};
+
+TEST_F(DefaultButton, EnterDoesNothingWhileTheStartButtonIsDisabled)
+{
+    pressEnter(list("cobSelectColours"));
+    EXPECT_FALSE(boardEnabled());
+    EXPECT_EQ(list("cobSelectColours").selectedPosition(), -1);
+}
+
+TEST_F(DefaultButton, EnterInAListsEditFieldPressesIt)
+{
+    makeReady();
+    pressEnter(list("cobPlayers"));
+    EXPECT_TRUE(boardEnabled());
+    EXPECT_FALSE(startButton().isEnabled());
+}
+
+TEST_F(DefaultButton, EnterInAClockBoxPressesIt)
+{
+    makeReady();
+    pressEnter(*window.control<QWidget>("txtDate"));
+    EXPECT_TRUE(boardEnabled());
+}
+
+TEST_F(DefaultButton, EnterOnTheStartButtonItselfPressesIt)
+{
+    makeReady();
+    pressEnter(startButton());
+    EXPECT_TRUE(boardEnabled());
+}
+
+TEST_F(DefaultButton, EnterOnAnotherPushButtonLeavesItAlone)
+{
+    makeReady();
+    pressStart();
+    choose("cobSelectColours", kBlack); // ready again during the game
+    const Pieces before = captionPieces(window);
+    pressEnter(*window.cell(0));
+    EXPECT_TRUE(startButton().isEnabled());
+    EXPECT_EQ(captionPieces(window), before);
+}
+
+} // namespace
+} // namespace zarvo
