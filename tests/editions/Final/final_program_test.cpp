@@ -1,0 +1,133 @@
+// The Final program on the real Qt dialogs.
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "modal_driver.h"
+#include "qt_printers.h"
+#include "qt_services.h"
+#include "zarvo_window.h"
+
+namespace zarvo {
+namespace {
+
+using testing::whenDialogOpens;
+
+QMessageBox& messageBox(QWidget& dialog)
+{
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    EXPECT_NE(box, nullptr);
+    return *box;
+}
+
+class FinalProgram : public ::testing::Test {
+protected:
+    QtServices services {QStringLiteral("Zarvo Chess")};
+};
+
+TEST_F(FinalProgram, StartsThroughTheRealNamePromptWhileTheClockTicks)
+{
+    ZarvoWindow window(services);
+    whenDialogOpens([&](QWidget& dialog) {
+        auto& prompt = *qobject_cast<QInputDialog*>(&dialog);
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Your name please~~"));
+        EXPECT_EQ(prompt.labelText(), QStringLiteral("Please enter your name :"));
+        EXPECT_TRUE(prompt.textValue().isEmpty());
+        QTest::qWait(1300); // the timer ticks into the hidden window meanwhile
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.control<QLabel>("lblScorePlayer")->text(), QStringLiteral(" : 0"));
+        QTest::keyClicks(prompt.findChild<QLineEdit*>(), QStringLiteral("<b>Ann</b> & Bo"));
+        prompt.accept();
+    });
+    window.Initialize();
+    EXPECT_EQ(window.state().PlayerName, "<b>Ann</b> & Bo");
+}
+
+TEST_F(FinalProgram, CancelledPromptCountsAsNoName)
+{
+    whenDialogOpens([](QWidget& dialog) { qobject_cast<QDialog*>(&dialog)->reject(); });
+    EXPECT_EQ(services.inputBox("Please enter your name :", "Your name please~~"), "");
+}
+
+TEST_F(FinalProgram, MessageBoxShowsTextAndTitleExactly)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* title;
+        MessageIcon icon;
+        MessageButtons buttons;
+        const char* shownText;
+        const char* shownTitle;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButton press;
+        std::int16_t reply;
+    };
+    const Case cases[] = {
+        {"Result", "<b>Bob</b> & <img src=x>, you win !", "Congratulations !!!", MessageIcon::Information,
+            MessageButtons::Ok, "<b>Bob</b> & <img src=x>, you win !", "Congratulations !!!", QMessageBox::Information,
+            QMessageBox::Ok, kReplyOk},
+        {"NoTitleOfItsOwn", "black!", "", MessageIcon::None, MessageButtons::Ok, "black!", "Zarvo Chess",
+            QMessageBox::NoIcon, QMessageBox::Ok, kReplyOk},
+        {"ThreeLinesJoinedByCarriageReturns", "one\rtwo\rthree", "About ...", MessageIcon::Information,
+            MessageButtons::Ok, "one\ntwo\nthree", "About ...", QMessageBox::Information, QMessageBox::Ok, kReplyOk},
+        {"YesAnswers6", "Play again ?", "Play again ?", MessageIcon::Question, MessageButtons::YesNo, "Play again ?",
+            "Play again ?", QMessageBox::Question, QMessageBox::Yes, kReplyYes},
+        {"NoAnswers7", "Are you sure ?", "Really Exit ?", MessageIcon::Warning, MessageButtons::YesNo, "Are you sure ?",
+            "Really Exit ?", QMessageBox::Warning, QMessageBox::No, kReplyNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialogOpens([&c](QWidget& dialog) {
+            QMessageBox& box = messageBox(dialog);
+            EXPECT_EQ(box.text(), QString::fromUtf8(c.shownText));
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_EQ(box.windowTitle(), QString::fromUtf8(c.shownTitle));
+            EXPECT_EQ(box.icon(), c.shownIcon);
+            const bool yesNo = c.buttons == MessageButtons::YesNo;
+            EXPECT_EQ(box.standardButtons(),
+                yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok));
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(services.messageBox(c.text, c.title, c.icon, c.buttons), c.reply);
+    }
+}
+
+TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
+{
+    ZarvoWindow window(services);
+    whenDialogOpens([](QWidget& dialog) {
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(), QStringLiteral("Ann"));
+        qobject_cast<QDialog*>(&dialog)->accept();
+    });
+    window.Initialize();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    whenDialogOpens([](QWidget& dialog) {
+        QMessageBox& box = messageBox(dialog);
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("About ..."));
+        EXPECT_EQ(box.text().split(u'\n').size(), 3);
+        box.button(QMessageBox::Ok)->click();
+    });
+    window.menuItem("mnuAbout_About")->trigger();
+
+    whenDialogOpens([](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Really Exit ?"));
+        messageBox(dialog).button(QMessageBox::No)->click();
+    });
+    window.menuItem("mnuGame_Exit")->trigger();
+    EXPECT_TRUE(window.isVisible());
+
+    whenDialogOpens([](QWidget& dialog) { messageBox(dialog).button(QMessageBox::Yes)->click(); });
+    window.menuItem("mnuGame_Exit")->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace zarvo

@@ -1,0 +1,21 @@
+# Installs the build into a scratch prefix and checks that each program, its desktop entry and the
+# icon land in their usual places. Run with -DBUILD= -DPREFIX= -DPROGRAMS=name;name...
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE installed
+                OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+set(expected share/icons/hicolor/scalable/apps/zarvo-chess.svg)
+foreach(program IN LISTS PROGRAMS)
+  list(APPEND expected bin/${program} share/applications/${program}.desktop)
+endforeach()
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/applications/zarvo-chess.desktop entry)
+if(NOT entry MATCHES "Exec=zarvo-chess\n" OR NOT entry MATCHES "Icon=zarvo-chess\n")
+  message(FATAL_ERROR "desktop entry does not start the program with its icon:\n${entry}")
+endif()
