@@ -14,12 +14,6 @@
 namespace zarvo {
 namespace {
 
-constexpr int kBlackItem = 0;
-constexpr int kSingleItem = 0;
-constexpr int kTwoItem = 1;
-constexpr int kFirstPlayerItem = 0;
-constexpr int kSecondPlayerItem = 1;
-
 QString scoreLine(const std::string& name, std::int16_t count)
 {
     return toQt(name) + QStringLiteral(" : ") + QString::number(count);

@@ -20,6 +20,13 @@ public:
     const GameState& state() const { return state_; }
 
 protected:
+    // Item positions of the lists.
+    static constexpr int kBlackItem = 0;
+    static constexpr int kSingleItem = 0;
+    static constexpr int kTwoItem = 1;
+    static constexpr int kFirstPlayerItem = 0;
+    static constexpr int kSecondPlayerItem = 1;
+
     virtual void cobPlayers_Click();
     virtual void mnuSinglePlayer_Click();
     virtual void mnuTwoPlayers_Click();

@@ -1,0 +1,38 @@
+#include "preview3_window.h"
+
+namespace zarvo {
+
+void Preview3Window::InputSecondPlayerName() { askSecondPlayerName(OnSecondName::KeepMarks); }
+
+void Preview3Window::cobPlayers_Click()
+{
+    if (list("cobPlayers").selectedPosition() == kSingleItem) {
+        state_.SinglePlayer = true;
+        setMark("mnuSinglePlayer", true);
+    } else {
+        InputSecondPlayerName();
+        // Also after a blank name, which has put the game back to one player already.
+        setMark("mnuTwoPlayers", true);
+    }
+    state_.PlayersChosen = true;
+    readinessTest();
+}
+
+void Preview3Window::mnuSinglePlayer_Click()
+{
+    setMark("mnuTwoPlayers", isMarked("mnuSinglePlayer"));
+    setMark("mnuSinglePlayer", !isMarked("mnuSinglePlayer"));
+    state_.SinglePlayer = true;
+    list("cobPlayers").setSelectedPosition(kSingleItem);
+}
+
+// Leaves the players list as it shows; only a blank name, falling back to "Single" there, counts
+// the number of players as chosen.
+void Preview3Window::mnuTwoPlayers_Click()
+{
+    setMark("mnuSinglePlayer", isMarked("mnuTwoPlayers"));
+    setMark("mnuTwoPlayers", !isMarked("mnuTwoPlayers"));
+    InputSecondPlayerName();
+}
+
+}  // namespace zarvo
