@@ -129,7 +129,7 @@ void BM_WholeComputerGame(benchmark::State& run)
 }
 BENCHMARK(BM_WholeComputerGame);
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo
 
 BENCHMARK_MAIN();

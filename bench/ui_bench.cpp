@@ -95,8 +95,8 @@ void BM_ClickTurnOnWindowButtons(benchmark::State& run)
 }
 BENCHMARK(BM_ClickTurnOnWindowButtons)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo
 
 int main(int argc, char** argv)
 {

@@ -26,4 +26,4 @@ private:
     std::array<std::string, kCellCount> cells_;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

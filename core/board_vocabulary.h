@@ -22,8 +22,8 @@ inline constexpr std::array<int, 8> kDirections
     = {-kBoardSide - 1, -kBoardSide, -kBoardSide + 1, -1, +1, kBoardSide - 1, kBoardSide, kBoardSide + 1};
 
 // The only texts a cell ever holds.
-inline constexpr std::string_view kBlackPiece = "\u25CF"; // ●
-inline constexpr std::string_view kWhitePiece = "\u25CB"; // ○
+inline constexpr std::string_view kBlackPiece = "\u25CF";  // ●
+inline constexpr std::string_view kWhitePiece = "\u25CB";  // ○
 inline constexpr std::string_view kEmptyCell = "";
 
 constexpr std::string_view pieceOf(bool black) { return black ? kBlackPiece : kWhitePiece; }
@@ -36,4 +36,4 @@ inline constexpr std::array<CellIndex, 2> kStartingWhite = {45, 54};
 inline constexpr std::int16_t kFlagSet = -1;
 inline constexpr std::int16_t kFlagClear = 0;
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -33,7 +33,7 @@ bool scannable(int scan, int cell)
     return !(onEdge(scanRow) && scanRow != rowOf(cell));
 }
 
-} // namespace
+}  // namespace
 
 Capture captureLines(CellBoard& board, CellIndex cell, bool blackToMove, CaptureMode mode, OccupiedCell occupied)
 {
@@ -69,4 +69,4 @@ void CheckChess(GameState& state, CellBoard& board, CellIndex cell)
     state.FlipScore = static_cast<std::int16_t>(state.FlipScore + capture.score);
 }
 
-} // namespace zarvo
+}  // namespace zarvo

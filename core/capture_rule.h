@@ -14,8 +14,8 @@ enum class CaptureMode { Apply, CountOnly };
 enum class OccupiedCell { Refused, Overwritten };
 
 struct Capture {
-    bool MoveMade = false; // at least one line was captured
-    std::int16_t score = 0; // over the captured lines: pieces turned + 1
+    bool MoveMade = false;  // at least one line was captured
+    std::int16_t score = 0;  // over the captured lines: pieces turned + 1
 };
 
 // The capture rule for one cell and the mover's colour.
@@ -26,4 +26,4 @@ Capture captureLines(CellBoard& board, CellIndex cell, bool blackToMove, Capture
 // clears MoveMade first, then reports through MoveMade and grows FlipScore.
 void CheckChess(GameState& state, CellBoard& board, CellIndex cell);
 
-} // namespace zarvo
+}  // namespace zarvo

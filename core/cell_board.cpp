@@ -35,4 +35,4 @@ void writeStartingPosition(CellBoard& board)
         board.setCellText(cell, startingText(cell));
 }
 
-} // namespace zarvo
+}  // namespace zarvo

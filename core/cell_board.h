@@ -32,4 +32,4 @@ PieceCounts countPieces(const CellBoard& board);
 void writeStartingPosition(CellBoard& board);
 std::string_view startingText(CellIndex cell);
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -23,4 +23,4 @@ void Chess_AI(GameState& state, CellBoard& board, bool CanMove)
         CheckChess(state, board, state.BestCell);
 }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -10,4 +10,4 @@ namespace zarvo {
 // CanMove false nothing is probed or played. BlackToMove is never changed here.
 void Chess_AI(GameState& state, CellBoard& board, bool CanMove);
 
-} // namespace zarvo
+}  // namespace zarvo

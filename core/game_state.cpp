@@ -20,4 +20,4 @@ void recount(GameState& state, const CellBoard& board)
     state.WhiteCount = counts.white;
 }
 
-} // namespace zarvo
+}  // namespace zarvo

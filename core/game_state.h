@@ -27,7 +27,7 @@ struct GameState {
     std::int16_t BestScore = 0;
     CellIndex BestCell = 0;
     std::int16_t Answer = 0;
-    std::string PlayerName; // UTF-8, exactly as typed
+    std::string PlayerName;  // UTF-8, exactly as typed
     std::string SecondPlayerName;
     // The first player's colour, fixed when the colour is chosen: BlackToMove alternates in a
     // two-player game and cannot tell afterwards which name goes with which colour.
@@ -40,4 +40,4 @@ void Reset(GameState& state, CellBoard& board);
 // Sets the three counters from the board.
 void recount(GameState& state, const CellBoard& board);
 
-} // namespace zarvo
+}  // namespace zarvo

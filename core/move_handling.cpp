@@ -50,7 +50,7 @@ void announceBetweenPlayers(const GameState& state, Services& services)
     announce(services, winner + std::string(kWinText), kWinTitle);
 }
 
-} // namespace
+}  // namespace
 
 void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex cell)
 {
@@ -85,4 +85,4 @@ void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex 
     Reset(state, board);
 }
 
-} // namespace zarvo
+}  // namespace zarvo

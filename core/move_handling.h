@@ -11,4 +11,4 @@ namespace zarvo {
 // or the end of the program.
 void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex cell);
 
-} // namespace zarvo
+}  // namespace zarvo

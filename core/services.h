@@ -26,4 +26,4 @@ public:
     virtual void endProgram() = 0;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -23,7 +23,7 @@ const QString& captionOf(std::string_view text)
     return text == kBlackPiece ? blackCaption() : text == kWhitePiece ? whiteCaption() : empty;
 }
 
-} // namespace
+}  // namespace
 
 // Captions are compared, not converted, so reading a cell allocates nothing. Only the three cell
 // texts are ever written, so any other caption would be none of the pieces.
@@ -42,4 +42,4 @@ void ButtonBoard::setCellText(CellIndex cell, std::string_view text)
     cells_[static_cast<std::size_t>(cell)]->setText(captionOf(text));
 }
 
-} // namespace zarvo
+}  // namespace zarvo

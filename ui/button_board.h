@@ -22,4 +22,4 @@ private:
     std::array<QPushButton*, kCellCount> cells_;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

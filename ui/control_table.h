@@ -13,7 +13,7 @@ enum ControlOption : unsigned {
     ReadOnly = 1u << 1,
     MultiLine = 1u << 2,
     Centred = 1u << 3,
-    ButtonFace = 1u << 4, // background in the button-face colour
+    ButtonFace = 1u << 4,  // background in the button-face colour
 };
 
 // A font by family and size; no family means the window's own font.
@@ -32,7 +32,7 @@ inline constexpr FontSpec kCellFont {"新細明體", 24, false};
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    const char* container; // nullptr: the window
+    const char* container;  // nullptr: the window
     int left;
     int top;
     int width;
@@ -55,13 +55,13 @@ struct MenuSpec {
 
 struct FormDescription {
     const char* name;
-    int clientWidth; // twips
+    int clientWidth;  // twips
     int clientHeight;
     std::span<const ControlSpec> controls;
     std::span<const MenuSpec> menus;
     const char* defaultButton;
     const char* timer;
-    int timerInterval; // ms
+    int timerInterval;  // ms
 };
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -70,4 +70,4 @@ constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
 // Board cells stand this far apart, left to left and top to top.
 inline constexpr int kCellPitchTwips = 600;
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -4,7 +4,7 @@ namespace zarvo {
 namespace {
 constexpr std::string_view kByMaker = "Zarvo Chess by ";
 constexpr std::string_view kEmail = "E-Mail : ";
-} // namespace
+}  // namespace
 
 std::string windowCaption()
 {
@@ -17,4 +17,4 @@ std::string aboutText(std::string_view separator)
         + std::string(kContactAddress) + std::string(separator) + std::string(kProjectSentence);
 }
 
-} // namespace zarvo
+}  // namespace zarvo

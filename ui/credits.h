@@ -14,4 +14,4 @@ std::string windowCaption();
 // The About box's three parts: the maker, the address and the project.
 std::string aboutText(std::string_view separator);
 
-} // namespace zarvo
+}  // namespace zarvo

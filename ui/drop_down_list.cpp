@@ -52,4 +52,4 @@ void DropDownList::setSelectedPosition(int position)
     Q_EMIT Click();
 }
 
-} // namespace zarvo
+}  // namespace zarvo

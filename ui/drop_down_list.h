@@ -27,4 +27,4 @@ Q_SIGNALS:
     void Change();
 };
 
-} // namespace zarvo
+}  // namespace zarvo

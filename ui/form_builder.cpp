@@ -61,7 +61,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
     switch (spec.kind) {
     case ControlKind::Frame: return new QGroupBox(text, container);
     case ControlKind::PushButton: return new WrappingButton(text, container);
-    case ControlKind::OptionButton: return new QRadioButton(text, container);
+    case ControlKind::OptionButton: return new WrappingOptionButton(text, container);
     case ControlKind::DropDownList: return new DropDownList(text, container);
     case ControlKind::Label: {
         auto* label = new QLabel(text, container);
@@ -124,7 +124,7 @@ void buildMenus(QMainWindow& window, std::span<const MenuSpec> menus)
     }
 }
 
-} // namespace
+}  // namespace
 
 QString cellName(const char* grid, int index)
 {
@@ -175,4 +175,4 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
     return cells;
 }
 
-} // namespace zarvo
+}  // namespace zarvo

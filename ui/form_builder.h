@@ -19,4 +19,4 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
 // The object name of the cell button with the given index.
 QString cellName(const char* grid, int index);
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -43,6 +43,8 @@ FormWindow::FormWindow(const FormDescription& form, UiServices& services)
 
 QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
 
+bool FormWindow::hasControl(std::string_view name) const { return control<QObject>(name) != nullptr; }
+
 void FormWindow::onClick(std::string_view name, std::function<void()> handler)
 {
     if (auto* list = control<DropDownList>(name)) {
@@ -131,4 +133,4 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -24,11 +24,16 @@ class FormWindow : public QMainWindow {
 public:
     FormWindow(const FormDescription& form, UiServices& services);
 
-    template <class Widget> Widget* control(std::string_view name) const
+    // The creation handling that runs before the window is first shown.
+    virtual void open() = 0;
+
+    template <class Widget>
+    Widget* control(std::string_view name) const
     {
         return findChild<Widget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     QAction* menuItem(std::string_view name) const;
+    bool hasControl(std::string_view name) const;
     QPushButton* cell(CellIndex index) const { return cells_[static_cast<std::size_t>(index)]; }
 
 protected:
@@ -60,4 +65,4 @@ private:
     QPushButton* defaultButton_ = nullptr;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

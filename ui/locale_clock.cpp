@@ -29,7 +29,7 @@ QString timeFormatWithoutZone(const QString& format)
     return kept.trimmed();
 }
 
-} // namespace
+}  // namespace
 
 QString shortDateText(const QLocale& locale, QDate date) { return locale.toString(date, QLocale::ShortFormat); }
 
@@ -43,4 +43,4 @@ QString generalDateTimeText(const QLocale& locale, const QDateTime& moment)
     return shortDateText(locale, moment.date()) + u' ' + timeWithSecondsText(locale, moment.time());
 }
 
-} // namespace zarvo
+}  // namespace zarvo

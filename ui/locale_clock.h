@@ -13,4 +13,4 @@ QString timeWithSecondsText(const QLocale& locale, QTime time);
 // The short date followed by the time with seconds.
 QString generalDateTimeText(const QLocale& locale, const QDateTime& moment);
 
-} // namespace zarvo
+}  // namespace zarvo

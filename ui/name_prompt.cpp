@@ -21,4 +21,4 @@ std::string promptPlayerName(UiServices& services)
     return name;
 }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -9,4 +9,4 @@ namespace zarvo {
 // Asks for the player's name until one is given or the player declines; "Anonymous" then.
 std::string promptPlayerName(UiServices& services);
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -16,4 +16,4 @@ inline std::string toUtf8(const QString& text) { return text.toStdString(); }
 // A button caption that shows the text exactly as given: '&' would otherwise mark an access key.
 inline QString literalCaption(QString text) { return text.replace(QStringLiteral("&"), QStringLiteral("&&")); }
 
-} // namespace zarvo
+}  // namespace zarvo

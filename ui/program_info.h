@@ -6,9 +6,9 @@ namespace zarvo {
 struct ProgramInfo {
     const char* productName;
     const char* internalName;
-    const char* version; // numeric, dotted
-    const char* versionText; // as the version strings read
-    const char* desktopName; // the installed program and its desktop entry
+    const char* version;  // numeric, dotted
+    const char* versionText;  // as the version strings read
+    const char* desktopName;  // the installed program and its desktop entry
 };
 
-} // namespace zarvo
+}  // namespace zarvo

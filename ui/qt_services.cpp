@@ -30,7 +30,7 @@ QString displayedText(std::string_view text)
     return shown;
 }
 
-} // namespace
+}  // namespace
 
 QtServices::QtServices(QString programTitle)
     : programTitle_(std::move(programTitle))
@@ -74,4 +74,4 @@ QString QtServices::shortDate() { return shortDateText(QLocale::system(), QDate:
 QString QtServices::timeWithSeconds() { return timeWithSecondsText(QLocale::system(), QTime::currentTime()); }
 QString QtServices::generalDateTime() { return generalDateTimeText(QLocale::system(), QDateTime::currentDateTime()); }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -22,4 +22,4 @@ private:
     QString programTitle_;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

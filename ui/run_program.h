@@ -9,7 +9,8 @@ namespace zarvo {
 
 // A program's whole life: the application, the services, the window and its start-up, the event
 // loop. The command line is not read.
-template <class Window> int runProgram(const ProgramInfo& program, const QString& title)
+template <class Window>
+int runProgram(const ProgramInfo& program, const QString& title)
 {
     int argumentCount = 1;
     char programName[] = "zarvo-chess";
@@ -21,9 +22,9 @@ template <class Window> int runProgram(const ProgramInfo& program, const QString
 
     QtServices services(title);
     Window window(services);
-    window.Initialize();
+    window.open();
     window.show();
     return QApplication::exec();
 }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -22,4 +22,4 @@ public:
     virtual QString generalDateTime() = 0;
 };
 
-} // namespace zarvo
+}  // namespace zarvo

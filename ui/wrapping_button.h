@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace zarvo {
 
@@ -18,4 +19,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace zarvo
+}  // namespace zarvo
+
+namespace zarvo {
+
+// An option button whose caption wraps like the push button's.
+class WrappingOptionButton final : public QRadioButton {
+    Q_OBJECT
+
+public:
+    WrappingOptionButton(const QString& text, QWidget* parent)
+        : QRadioButton(text, parent)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace zarvo

@@ -45,9 +45,9 @@ constexpr std::array kMenus{
 
 constexpr FormDescription kForm {"frmZarvoChess", 9000, 6705, kControls, kMenus, "cmdStartgame", "tmrTime", 1000};
 
-} // namespace
+}  // namespace
 
 const FormDescription& zarvoForm() { return kForm; }
 std::span<const MenuSpec> zarvoMenus() { return kMenus; }
 
-} // namespace zarvo
+}  // namespace zarvo

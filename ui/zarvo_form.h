@@ -10,4 +10,4 @@ const FormDescription& zarvoForm();
 // Its menu bar, which the earlier editions share.
 std::span<const MenuSpec> zarvoMenus();
 
-} // namespace zarvo
+}  // namespace zarvo

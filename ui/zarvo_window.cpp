@@ -19,7 +19,7 @@ QString scoreLine(const std::string& name, std::int16_t count)
     return toQt(name) + QStringLiteral(" : ") + QString::number(count);
 }
 
-} // namespace
+}  // namespace
 
 ZarvoWindow::ZarvoWindow(UiServices& services)
     : FormWindow(zarvoForm(), services)
@@ -178,4 +178,4 @@ void ZarvoWindow::tmrTime_Timer()
 
 void ZarvoWindow::mnuGame_New_Click() { Reset(state_, board()); }
 
-} // namespace zarvo
+}  // namespace zarvo

@@ -16,6 +16,7 @@ public:
     // Start-up: the name prompt, the option lists, the timer and a new game; the window is shown
     // afterwards.
     void Initialize();
+    void open() override { Initialize(); }
 
     const GameState& state() const { return state_; }
 
@@ -56,4 +57,4 @@ private:
     void mnuGame_New_Click();
 };
 
-} // namespace zarvo
+}  // namespace zarvo

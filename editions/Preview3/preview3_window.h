@@ -15,7 +15,7 @@ protected:
     void cobPlayers_Click() override;
     void mnuSinglePlayer_Click() override;
     void mnuTwoPlayers_Click() override;
-    void clearPlayersMarks() override {}
+    void clearPlayersMarks() override { }
 
 private:
     void InputSecondPlayerName();

@@ -42,7 +42,7 @@ struct CaptureCase {
     int cell;
     bool moveMade;
     int score;
-    Pieces after; // in apply mode
+    Pieces after;  // in apply mode
 };
 
 class CaptureCases : public ::testing::TestWithParam<CaptureCase> { };
@@ -56,7 +56,7 @@ TEST_P(CaptureCases, ApplyModeTurnsTheLinesAndCountOnlyLeavesTheBoard)
         GameState state;
         state.BlackToMove = c.blackToMove;
         state.ProbeOnly = probeOnly;
-        state.MoveMade = true; // the call clears it itself
+        state.MoveMade = true;  // the call clears it itself
 
         CheckChess(state, board, static_cast<CellIndex>(c.cell));
 
@@ -171,7 +171,7 @@ TEST(CheckChess, AgreesWithTheTextbookRuleOnRandomBoards)
                 ASSERT_EQ(piecesOf(applied), piecesOf(wanted)) << "cell " << cell << "\n" << picture(board);
             }
     }
-    EXPECT_GT(legalMoves, 1000); // the boards did exercise captures
+    EXPECT_GT(legalMoves, 1000);  // the boards did exercise captures
 }
 
 TEST(CaptureLines, OverwrittenVariantAcceptsAnOccupiedCell)
@@ -199,5 +199,5 @@ TEST(CaptureLines, OverwrittenVariantAcceptsAnOccupiedCell)
     }
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

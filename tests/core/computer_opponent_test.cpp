@@ -26,7 +26,7 @@ struct AiCase {
     Pieces before;
     bool computerBlack;
     bool canMove;
-    int played; // -1: passes
+    int played;  // -1: passes
     int score;
     Pieces after;
 };
@@ -40,7 +40,7 @@ TEST_P(ComputerOpponent, PlaysTheBestCellOrPasses)
     testing::RecordingBoard recorded(board);
     GameState state;
     state.BlackToMove = c.computerBlack;
-    state.MoveMade = false; // as the caller's failed or fresh move leaves it
+    state.MoveMade = false;  // as the caller's failed or fresh move leaves it
     recorded.onWrite
         = [&state](CellIndex cell) { EXPECT_FALSE(state.ProbeOnly) << "wrote " << cell << " while probing"; };
 
@@ -72,5 +72,5 @@ INSTANTIATE_TEST_SUITE_P(Chess_AI, ComputerOpponent,
         AiCase {"TieWonByTheLowerOfTwoEqualLines", {{59, 90}, {58, 80}}, true, true, 57, 2, {{57, 58, 59, 90}, {80}}}),
     testing::CaseName {});
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

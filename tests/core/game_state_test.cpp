@@ -69,5 +69,5 @@ TEST(Reset, PutsTheStartingPositionAndTouchesNothingElse)
     }
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

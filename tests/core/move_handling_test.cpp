@@ -178,5 +178,5 @@ TEST(playTurn, AStalledGameIsNotOver)
     EXPECT_EQ(turn.state.EmptyCount, 98);
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

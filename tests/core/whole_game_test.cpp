@@ -86,7 +86,7 @@ GameOutcome playWholeGame(bool singlePlayer, bool playerBlack, unsigned seed)
     while (!referee.ended && outcome.clicks < kCellCount) {
         const int cell = outcome.clicks < 4 ? randomLegalChoice(state, board, random) : greedyChoice(state, board);
         if (cell < 0)
-            break; // a side without a capture cannot pass: the game stalls
+            break;  // a side without a capture cannot pass: the game stalls
         const bool moverBlack = state.BlackToMove;
         playTurn(state, board, referee, static_cast<CellIndex>(cell));
         ++outcome.clicks;
@@ -132,8 +132,8 @@ TEST(WholeGames, ComputerAgainstComputerThroughTheTurn)
                 EXPECT_GT(outcome.clicks, 0);
                 ended += outcome.ended;
             }
-    EXPECT_GT(ended, 20); // most games reach their end rather than stalling
+    EXPECT_GT(ended, 20);  // most games reach their end rather than stalling
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

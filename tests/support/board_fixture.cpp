@@ -75,4 +75,4 @@ bool holdsOnlyCellTexts(const CellBoard& board)
     return true;
 }
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -23,4 +23,4 @@ Pieces piecesOf(const CellBoard& board);
 std::string picture(const CellBoard& board);
 bool holdsOnlyCellTexts(const CellBoard& board);
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

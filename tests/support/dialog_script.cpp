@@ -29,7 +29,7 @@ const char* iconName(MessageIcon icon)
     return "?";
 }
 
-} // namespace
+}  // namespace
 
 void PrintTo(const Dialog& dialog, std::ostream* out)
 {
@@ -112,4 +112,4 @@ void DialogScript::endProgram()
     take(programEnd());
 }
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

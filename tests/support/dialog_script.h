@@ -15,7 +15,7 @@ namespace zarvo::testing {
 struct Dialog {
     enum class Kind { Message, Input, ProgramEnd };
     Kind kind = Kind::Message;
-    std::string text; // the message, or the input prompt
+    std::string text;  // the message, or the input prompt
     std::string title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
@@ -85,4 +85,4 @@ private:
     DialogScript& script_;
 };
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -24,4 +24,4 @@ inline void whenDialogOpens(std::function<void(QWidget&)> act)
     poll->start();
 }
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -15,7 +15,7 @@ void quietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, co
     standardHandler(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

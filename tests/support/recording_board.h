@@ -35,4 +35,4 @@ private:
     CellBoard& inner_;
 };
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -33,4 +33,4 @@ private:
     DialogScript& script_;
 };
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -37,4 +37,4 @@ bool captionsAreCellTexts(const FormWindow& window)
     return true;
 }
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -50,4 +50,4 @@ Pieces captionPieces(const FormWindow& window);
 // True when every caption is one of the three cell texts.
 bool captionsAreCellTexts(const FormWindow& window);
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

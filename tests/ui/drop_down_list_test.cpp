@@ -43,7 +43,7 @@ TEST_F(DropDownListTest, PickingWithTheMouseRaisesClick)
     testing::pick(list, 1);
     EXPECT_EQ(list.selectedPosition(), 1);
     EXPECT_EQ(clicks.count(), 1);
-    testing::pick(list, 1); // the same item again
+    testing::pick(list, 1);  // the same item again
     EXPECT_EQ(clicks.count(), 2);
 }
 
@@ -83,7 +83,7 @@ TEST_F(DropDownListTest, TypingAnItemsTextChoosesNothing)
         EXPECT_EQ(list.currentText(), QStringLiteral("White"));
     }
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(changes.count(), 10); // one per character typed
+    EXPECT_EQ(changes.count(), 10);  // one per character typed
 }
 
 TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelection)
@@ -94,7 +94,7 @@ TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelection)
     EXPECT_EQ(list.currentText(), QStringLiteral("White"));
     list.addItemAt(1, QStringLiteral("Grey"));
     EXPECT_EQ(list.selectedPosition(), -1);
-    EXPECT_EQ(clicks.count(), 1); // only the one from setting the position
+    EXPECT_EQ(clicks.count(), 1);  // only the one from setting the position
 }
 
 TEST_F(DropDownListTest, RemovingAnotherItemKeepsTheSelection)
@@ -105,5 +105,5 @@ TEST_F(DropDownListTest, RemovingAnotherItemKeepsTheSelection)
     EXPECT_EQ(list.currentText(), QStringLiteral("Black"));
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

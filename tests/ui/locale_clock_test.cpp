@@ -10,8 +10,8 @@ namespace {
 struct ClockCase {
     const char* name;
     const char* locale;
-    const char* time; // 13:05:06
-    const char* date; // 22 December 2026
+    const char* time;  // 13:05:06
+    const char* date;  // 22 December 2026
 };
 
 class LocaleClock : public ::testing::TestWithParam<ClockCase> { };
@@ -34,5 +34,5 @@ INSTANTIATE_TEST_SUITE_P(Clock, LocaleClock,
         ClockCase {"PlainC", "C", "13:05:06", "22 Dec 2026"}),
     testing::CaseName {});
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

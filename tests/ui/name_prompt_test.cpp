@@ -52,5 +52,5 @@ INSTANTIATE_TEST_SUITE_P(promptPlayerName, NamePrompt,
         PromptCase {"SpacesAreAName", {{"   "}}, "   ", false}),
     testing::CaseName {});
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "computer_opponent.h"
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo::testing {
 
@@ -23,8 +23,7 @@ protected:
     // Expects the result box with one of the given texts, noting the board as it stands then.
     void expectResult(std::vector<Dialog> results, std::int16_t answer)
     {
-        this->script
-            .expectOneOf(std::move(results), kReplyOk, [this] { finalBoard = captionPieces(this->window); })
+        this->script.expectOneOf(std::move(results), kReplyOk, [this] { finalBoard = captionPieces(this->window); })
             .expect(message("Play again ?", "Play again ?", MessageIcon::Question, MessageButtons::YesNo), answer);
     }
 
@@ -35,8 +34,7 @@ protected:
         while (this->script.pending() > 0) {
             const int cell = greedyCell();
             if (cell < 0) {
-                ADD_FAILURE() << "the side to move cannot capture\n"
-                              << picture(boardWith(captionPieces(this->window)));
+                ADD_FAILURE() << "the side to move cannot capture\n" << picture(boardWith(captionPieces(this->window)));
                 return clicks;
             }
             clickCell(this->window, cell);
@@ -69,10 +67,10 @@ protected:
     Pieces finalBoard;
 };
 
-inline const std::vector<Dialog> kAgainstComputer = {
-    message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-    message("Ann, you lose !", "Try again !", MessageIcon::Information, MessageButtons::Ok),
-    message("Ann and computer draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)};
+inline const std::vector<Dialog> kAgainstComputer
+    = {message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+        message("Ann, you lose !", "Try again !", MessageIcon::Information, MessageButtons::Ok),
+        message("Ann and computer draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)};
 
 TYPED_TEST_SUITE_P(WholeGame);
 
@@ -88,13 +86,12 @@ TYPED_TEST_P(WholeGame, AgainstTheComputerThenYesThenNo)
     EXPECT_TRUE(last.black.empty() || last.white.empty() || last.black.size() + last.white.size() == kCellCount);
 
     // Yes: a fresh game on the still enabled board, the player clicking first.
-    EXPECT_EQ(captionPieces(this->window), (Pieces{{44, 55}, {45, 54}}));
+    EXPECT_EQ(captionPieces(this->window), (Pieces {{44, 55}, {45, 54}}));
     EXPECT_TRUE(this->boardEnabled());
     EXPECT_TRUE(this->state().BlackToMove);
 
     this->expectResult(kAgainstComputer, kReplyNo);
-    this->script.expect(message("bye!", "See You~", MessageIcon::Information, MessageButtons::Ok))
-        .expect(programEnd());
+    this->script.expect(message("bye!", "See You~", MessageIcon::Information, MessageButtons::Ok)).expect(programEnd());
     this->playToTheEnd();
     EXPECT_TRUE(this->script.programEnded());
 }
@@ -107,10 +104,11 @@ TYPED_TEST_P(WholeGame, TwoPlayers)
     this->choose("cobwhoFirst", kFirstPlayer);
     this->pressStart();
 
-    this->expectResult({message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-                        message("Bo, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-                        message("Ann and Bo draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)},
-                       kReplyYes);
+    this->expectResult(
+        {message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+            message("Bo, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+            message("Ann and Bo draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)},
+        kReplyYes);
     EXPECT_GT(this->playToTheEnd(), 10);
     EXPECT_EQ(this->resultShown(), this->resultText(false, "Bo", false));
     EXPECT_TRUE(this->state().SinglePlayer);  // the next game is against the computer

@@ -1,5 +1,5 @@
 #include "credits.h"
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(Commands, AnUnchangedTickRepaintsNothing)
     EXPECT_EQ(box("txtTime"), time);
     EXPECT_EQ(label->text(), QStringLiteral("Ann : 2"));
 
-    services.time = QStringLiteral("01:02:04"); // the next second does repaint
+    services.time = QStringLiteral("01:02:04");  // the next second does repaint
     tick(window);
     QCoreApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
@@ -104,12 +104,12 @@ TEST_F(Commands, NewResetsTheBoardAndKeepsThePanels)
     command("mnuGame_New");
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
     EXPECT_EQ(state().EmptyCount, 96);
-    EXPECT_TRUE(state().SinglePlayer); // a new game is against the computer
+    EXPECT_TRUE(state().SinglePlayer);  // a new game is against the computer
     EXPECT_EQ(list("cobPlayers").currentText(), QStringLiteral("Two"));
     EXPECT_TRUE(marked("mnuTwoPlayers"));
     EXPECT_TRUE(boardEnabled());
     EXPECT_FALSE(startButton().isEnabled());
-    EXPECT_FALSE(state().BlackToMove); // white was to move when the game stopped
+    EXPECT_FALSE(state().BlackToMove);  // white was to move when the game stopped
     tick(window);
     EXPECT_EQ(caption("lblScoreComputer"), QStringLiteral("Computer : 2"));
     clickCell(window, 43);
@@ -140,7 +140,7 @@ TEST_F(Commands, ExitAskedYesClosesTheWindow)
 TEST_F(Commands, CloseBoxClosesAtOnce)
 {
     start();
-    window.close(); // no dialog is expected
+    window.close();  // no dialog is expected
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -154,7 +154,7 @@ TEST_F(Commands, TimeAndDateHidesAndShowsBothClockBoxes)
     EXPECT_FALSE(window.control<QWidget>("txtTime")->isVisible());
     services.time = QStringLiteral("10:11:12");
     tick(window);
-    EXPECT_EQ(box("txtTime"), QStringLiteral("10:11:12")); // still written while hidden
+    EXPECT_EQ(box("txtTime"), QStringLiteral("10:11:12"));  // still written while hidden
     command("mnuTimeAndDate");
     EXPECT_TRUE(marked("mnuTimeAndDate"));
     EXPECT_TRUE(window.control<QWidget>("txtTime")->isVisible());
@@ -169,5 +169,5 @@ TEST_F(Commands, AboutShowsThreeLinesJoinedByCarriageReturns)
     command("mnuAbout_About");
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

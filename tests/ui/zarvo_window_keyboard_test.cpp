@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo {
 namespace {
@@ -63,12 +63,12 @@ TEST_F(DefaultButton, EnterOnAnotherPushButtonLeavesItAlone)
 {
     makeReady();
     pressStart();
-    choose("cobSelectColours", kBlack); // ready again during the game
+    choose("cobSelectColours", kBlack);  // ready again during the game
     const Pieces before = captionPieces(window);
     pressEnter(*window.cell(0));
     EXPECT_TRUE(startButton().isEnabled());
     EXPECT_EQ(captionPieces(window), before);
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

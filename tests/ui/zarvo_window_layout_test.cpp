@@ -6,7 +6,7 @@
 #include "credits.h"
 #include "plain_text.h"
 #include "wrapping_button.h"
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(Layout, CellsStandInATenByTenGridWithTheStartingPosition)
         EXPECT_EQ(cell->font().families().value(0), QStringLiteral("新細明體"));
         EXPECT_EQ(cell->font().pointSize(), 24);
         EXPECT_FALSE(cell->font().bold());
-        EXPECT_FALSE(cell->isEnabled()); // inside the disabled board frame
+        EXPECT_FALSE(cell->isEnabled());  // inside the disabled board frame
         // Inert, yet drawn as usual.
         EXPECT_EQ(cell->palette().color(QPalette::Disabled, QPalette::ButtonText),
             cell->palette().color(QPalette::Active, QPalette::ButtonText));
@@ -182,5 +182,5 @@ TEST_F(Layout, FocusFollowsTheTabPositions)
     EXPECT_EQ(chain, expected);
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

@@ -1,7 +1,7 @@
 #include <QMap>
 
 #include "plain_text.h"
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo {
 namespace {
@@ -76,7 +76,7 @@ TEST_P(TypedNames, ShowLiterallyEverywhereAndMoveNothing)
         EXPECT_EQ(now.value(control.key()).size(), control.value().size()) << control.key().toStdString();
     for (auto control = ordinary.begin(); control != ordinary.end(); ++control) {
         if (control.key() == window.objectName())
-            continue; // the window manager places windows
+            continue;  // the window manager places windows
         EXPECT_EQ(now.value(control.key()), control.value()) << control.key().toStdString();
     }
 }
@@ -88,5 +88,5 @@ INSTANTIATE_TEST_SUITE_P(Names, TypedNames,
         NameCase {"RightToLeft", "שלום עליכם"}, NameCase {"Emoji", "Zoë 🎲😀"}),
     CaseName {});
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

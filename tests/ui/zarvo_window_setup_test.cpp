@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "zarvo_window_fixture.h"
+#include "window_fixture.h"
 
 namespace zarvo {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(GameSetup, EverySecondNameReplacesTheSecondItem)
         chooseTwoPlayers(name);
         EXPECT_EQ(items("cobwhoFirst").size(), 2);
         EXPECT_EQ(items("cobwhoFirst").value(1), *name ? QString::fromUtf8(name) : QStringLiteral("Computer"));
-        EXPECT_FALSE(state().PlayerFirst); // the removed item was the selected one
+        EXPECT_FALSE(state().PlayerFirst);  // the removed item was the selected one
         EXPECT_EQ(state().WhoFirstChosen, kFlagSet);
     }
 }
@@ -183,7 +183,7 @@ TEST_F(GameSetup, StartWithThePlayerFirst)
     EXPECT_FALSE(startButton().isEnabled());
     EXPECT_EQ(startButton().text(), QStringLiteral("← Ann, play NOW !"));
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
-    clickCell(window, 43); // the first move places white
+    clickCell(window, 43);  // the first move places white
     EXPECT_EQ(window.cell(43)->text(), QStringLiteral("○"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(GameSetup, TwoPlayersWithTheSecondFirstOpensWithAClick)
     choose("cobwhoFirst", kSecondPlayer);
     pressStart();
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
-    EXPECT_FALSE(state().BlackToMove); // Bo plays white and opens
+    EXPECT_FALSE(state().BlackToMove);  // Bo plays white and opens
     clickCell(window, 43);
     EXPECT_EQ(window.cell(43)->text(), QStringLiteral("○"));
     EXPECT_TRUE(state().BlackToMove);
@@ -231,7 +231,7 @@ struct MenuCase {
     bool singleBefore;
     bool twoBefore;
     const char* command;
-    const char* secondName; // nullptr: no prompt
+    const char* secondName;  // nullptr: no prompt
     bool singleAfter;
     bool twoAfter;
     bool singlePlayerAfter;
@@ -262,5 +262,5 @@ INSTANTIATE_TEST_SUITE_P(GameSetup, PlayersMenu,
         MenuCase {"TwoLeftBlank", true, false, "mnuTwoPlayers", "", true, false, true}),
     CaseName {});
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

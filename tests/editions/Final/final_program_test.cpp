@@ -38,7 +38,7 @@ TEST_F(FinalProgram, StartsThroughTheRealNamePromptWhileTheClockTicks)
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Your name please~~"));
         EXPECT_EQ(prompt.labelText(), QStringLiteral("Please enter your name :"));
         EXPECT_TRUE(prompt.textValue().isEmpty());
-        QTest::qWait(1300); // the timer ticks into the hidden window meanwhile
+        QTest::qWait(1300);  // the timer ticks into the hidden window meanwhile
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.control<QLabel>("lblScorePlayer")->text(), QStringLiteral(" : 0"));
         QTest::keyClicks(prompt.findChild<QLineEdit*>(), QStringLiteral("<b>Ann</b> & Bo"));
@@ -129,5 +129,5 @@ TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
     EXPECT_FALSE(window.isVisible());
 }
 
-} // namespace
-} // namespace zarvo
+}  // namespace
+}  // namespace zarvo

@@ -34,8 +34,8 @@ TEST(Preview3Program, SecondNameThroughTheRealDialog)
     whenDialogOpens([](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Senond Player's name please~~"));
         EXPECT_EQ(qobject_cast<QInputDialog*>(&dialog)->labelText(),
-                  QStringLiteral("Please enter the second player's name (Leave blank to change back to Single if "
-                                 "you choose it wrongly)"));
+            QStringLiteral("Please enter the second player's name (Leave blank to change back to Single if "
+                           "you choose it wrongly)"));
         typeAndAccept(dialog, QStringLiteral("Bo & <i>Cy</i>"));
     });
     window.menuItem("mnuTwoPlayers")->trigger();

@@ -24,7 +24,7 @@ struct MarkCase {
     const char* secondNameAfter;
 };
 
-class ResultingMarks : public Preview3, public ::testing::WithParamInterface<MarkCase> {};
+class ResultingMarks : public Preview3, public ::testing::WithParamInterface<MarkCase> { };
 
 TEST_P(ResultingMarks, RowByRow)
 {
@@ -49,24 +49,22 @@ TEST_P(ResultingMarks, RowByRow)
 
 constexpr bool T = true, F = false;
 
-INSTANTIATE_TEST_SUITE_P(
-    Preview3, ResultingMarks,
-    ::testing::Values(
-        MarkCase{"PickSingleFromNone", F, F, Action::PickSingle, nullptr, T, F, T, ""},
-        MarkCase{"PickSingleKeepsTwoChecked", F, T, Action::PickSingle, nullptr, T, T, T, ""},
-        MarkCase{"PickTwoNamed", F, F, Action::PickTwo, "Bo", F, T, F, "Bo"},
-        MarkCase{"PickTwoNamedKeepsSingleChecked", T, F, Action::PickTwo, "Bo", T, T, F, "Bo"},
-        MarkCase{"PickTwoBlankChecksBoth", F, F, Action::PickTwo, "", T, T, T, "Computer"},
-        MarkCase{"SingleCommandFromNone", F, F, Action::SingleCommand, nullptr, T, F, T, ""},
-        MarkCase{"SingleCommandWhenChecked", T, F, Action::SingleCommand, nullptr, T, T, T, ""},
-        MarkCase{"SingleCommandWithTwoChecked", F, T, Action::SingleCommand, nullptr, T, F, T, ""},
-        MarkCase{"SingleCommandWithBothChecked", T, T, Action::SingleCommand, nullptr, T, T, T, ""},
-        MarkCase{"TwoCommandNamedFromNone", F, F, Action::TwoCommand, "Bo", F, T, F, "Bo"},
-        MarkCase{"TwoCommandNamedWhenChecked", F, T, Action::TwoCommand, "Bo", T, F, F, "Bo"},
-        MarkCase{"TwoCommandNamedWithSingleChecked", T, F, Action::TwoCommand, "Bo", F, T, F, "Bo"},
-        MarkCase{"TwoCommandBlankFromNone", F, F, Action::TwoCommand, "", T, T, T, "Computer"},
-        MarkCase{"TwoCommandBlankWhenChecked", F, T, Action::TwoCommand, "", T, F, T, "Computer"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Preview3, ResultingMarks,
+    ::testing::Values(MarkCase {"PickSingleFromNone", F, F, Action::PickSingle, nullptr, T, F, T, ""},
+        MarkCase {"PickSingleKeepsTwoChecked", F, T, Action::PickSingle, nullptr, T, T, T, ""},
+        MarkCase {"PickTwoNamed", F, F, Action::PickTwo, "Bo", F, T, F, "Bo"},
+        MarkCase {"PickTwoNamedKeepsSingleChecked", T, F, Action::PickTwo, "Bo", T, T, F, "Bo"},
+        MarkCase {"PickTwoBlankChecksBoth", F, F, Action::PickTwo, "", T, T, T, "Computer"},
+        MarkCase {"SingleCommandFromNone", F, F, Action::SingleCommand, nullptr, T, F, T, ""},
+        MarkCase {"SingleCommandWhenChecked", T, F, Action::SingleCommand, nullptr, T, T, T, ""},
+        MarkCase {"SingleCommandWithTwoChecked", F, T, Action::SingleCommand, nullptr, T, F, T, ""},
+        MarkCase {"SingleCommandWithBothChecked", T, T, Action::SingleCommand, nullptr, T, T, T, ""},
+        MarkCase {"TwoCommandNamedFromNone", F, F, Action::TwoCommand, "Bo", F, T, F, "Bo"},
+        MarkCase {"TwoCommandNamedWhenChecked", F, T, Action::TwoCommand, "Bo", T, F, F, "Bo"},
+        MarkCase {"TwoCommandNamedWithSingleChecked", T, F, Action::TwoCommand, "Bo", F, T, F, "Bo"},
+        MarkCase {"TwoCommandBlankFromNone", F, F, Action::TwoCommand, "", T, T, T, "Computer"},
+        MarkCase {"TwoCommandBlankWhenChecked", F, T, Action::TwoCommand, "", T, F, T, "Computer"}),
+    CaseName {});
 
 TEST_F(Preview3, StartUpLeavesThePlayersMarksAsTheyAre)
 {
@@ -74,8 +72,8 @@ TEST_F(Preview3, StartUpLeavesThePlayersMarksAsTheyAre)
     start();
     EXPECT_TRUE(marked("mnuSinglePlayer"));
     EXPECT_FALSE(marked("mnuTwoPlayers"));
-    EXPECT_EQ(items("cobwhoFirst"), (QStringList{QStringLiteral("Ann"), QStringLiteral("Computer")}));
-    EXPECT_EQ(captionPieces(window), (Pieces{{44, 55}, {45, 54}}));
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {QStringLiteral("Ann"), QStringLiteral("Computer")}));
+    EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
 }
 
 // Picking "Two" and leaving the name blank runs the list's Click inside itself.
@@ -93,7 +91,7 @@ TEST_F(Preview3, BlankSecondNameRunsSingleInsideTwo)
     std::vector<Run> runs;
     QObject::connect(&list("cobPlayers"), &DropDownList::Click, [&] {
         runs.push_back({static_cast<int>(items("cobwhoFirst").size()), marked("mnuSinglePlayer"),
-                        marked("mnuTwoPlayers"), state().SinglePlayer});
+            marked("mnuTwoPlayers"), state().SinglePlayer});
         // After the inner run; only a second readiness test in the outer run enables it again.
         if (runs.size() == 1)
             startButton().setEnabled(false);
@@ -110,7 +108,7 @@ TEST_F(Preview3, BlankSecondNameRunsSingleInsideTwo)
     EXPECT_EQ(runs[1].whoFirstItems, 2);
     EXPECT_TRUE(runs[1].twoMarked);
     EXPECT_TRUE(startButton().isEnabled());
-    EXPECT_EQ(items("cobwhoFirst"), (QStringList{QStringLiteral("Ann"), QStringLiteral("Computer")}));
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {QStringLiteral("Ann"), QStringLiteral("Computer")}));
     EXPECT_EQ(list("cobPlayers").currentText(), QStringLiteral("Single"));
 }
 
@@ -127,12 +125,12 @@ TEST_F(Preview3, TwoPlayersCommandAloneNeverEnablesTheStartButton)
         EXPECT_FALSE(state().PlayersChosen);
         EXPECT_FALSE(state().SinglePlayer);
         EXPECT_EQ(list("cobPlayers").currentText(), QStringLiteral("No. of Players..."));
-        EXPECT_EQ(items("cobwhoFirst"), (QStringList{QStringLiteral("Ann"), QString::fromUtf8(name)}));
+        EXPECT_EQ(items("cobwhoFirst"), (QStringList {QStringLiteral("Ann"), QString::fromUtf8(name)}));
     }
     // Picking "Two" in the list asks again and makes the players chosen.
     chooseTwoPlayers("Fay");
     EXPECT_TRUE(startButton().isEnabled());
-    EXPECT_EQ(items("cobwhoFirst"), (QStringList{QStringLiteral("Ann"), QStringLiteral("Fay")}));
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {QStringLiteral("Ann"), QStringLiteral("Fay")}));
 }
 
 TEST_F(Preview3, BlankTwoPlayersCommandWhileSingleShowsRestoresOnePlayer)

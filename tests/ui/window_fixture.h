@@ -30,14 +30,16 @@ inline constexpr int kBlack = 0, kWhite = 1;
 inline constexpr int kSingle = 0, kTwo = 1;
 inline constexpr int kFirstPlayer = 0, kSecondPlayer = 1;
 
-// A window of the given kind with scripted dialogs, driven by picks, clicks and menu commands.
-template <class Window> class WindowFixture : public ::testing::Test {
+// A window of the given kind with scripted dialogs, driven by picks, clicks and menu commands;
+// the list helpers serve the windows that have those lists.
+template <class Window>
+class WindowFixture : public ::testing::Test {
 protected:
     // Runs start-up with the given name typed at the prompt and shows the window.
     void start(const std::string& name = "Ann")
     {
         script.expectInput(kNamePrompt, kNameTitle, name);
-        window.Initialize();
+        window.open();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -56,7 +58,12 @@ protected:
     void pressStart() { QTest::mouseClick(&startButton(), Qt::LeftButton); }
     bool boardEnabled() { return window.template control<QGroupBox>("fraChess")->isEnabled(); }
     QString caption(std::string_view label) { return window.template control<QLabel>(label)->text(); }
-    QString box(std::string_view name) { return window.template control<QPlainTextEdit>(name)->toPlainText(); }
+    QString box(std::string_view name)
+    {
+        if (auto* multiLine = window.template control<QPlainTextEdit>(name))
+            return multiLine->toPlainText();
+        return window.template control<QLineEdit>(name)->text();
+    }
     QStringList items(std::string_view name)
     {
         QStringList texts;
@@ -64,7 +71,7 @@ protected:
             texts << list(name).itemText(i);
         return texts;
     }
-    const GameState& state() { return window.state(); }
+    const auto& state() { return window.state(); }
 
     // All three options, then the start button.
     void startGame(int colour, int players, int whoFirst)
@@ -80,4 +87,4 @@ protected:
     Window window {services};
 };
 
-} // namespace zarvo::testing
+}  // namespace zarvo::testing

@@ -1,0 +1,39 @@
+#include "preview2_form.h"
+
+#include <array>
+
+#include "zarvo_form.h"
+
+namespace zarvo {
+namespace {
+
+using enum ControlKind;
+
+constexpr FontSpec kNowFont {"Times New Roman", 12, true};
+
+// clang-format off
+constexpr std::array kControls{
+    //          name                    kind          container         left  top   width height text                                options                         font        tab
+    ControlSpec{"fraChess",             Frame,        nullptr,          120,  240,  6135, 6375, "Chess Board",                       Disabled,                       {},         5},
+    ControlSpec{"cmdChess",             CellGrid,     "fraChess",       120,  240,  495,  495,  "",                                  0,                              kCellFont,  105},
+    ControlSpec{"fraChoose",            Frame,        nullptr,          6360, 240,  2775, 1815, "Player's Perferences",              0,                              {},         3},
+    ControlSpec{"optBlack",             OptionButton, nullptr,          6480, 720,  2295, 495,  "Play as BLACK (You First)",         0,                              {},         109},
+    ControlSpec{"optWhite",             OptionButton, nullptr,          6480, 1320, 2295, 495,  "Play as WHITE (Computer First)",    0,                              {},         107},
+    ControlSpec{"cmdStartgame",         PushButton,   nullptr,          6360, 2160, 2775, 375,  "Please choose the options above~",  Disabled,                       {},         2},
+    ControlSpec{"fraScore",             Frame,        nullptr,          6360, 2760, 2775, 1215, "Scores",                            0,                              {},         106},
+    ControlSpec{"lblScorePlayer",       Label,        "fraScore",       240,  240,  2295, 375,  "Player : 2",                        0,                              {},         0},
+    ControlSpec{"lblScoreComputer",     Label,        "fraScore",       240,  720,  2295, 375,  "Computer : 2",                      0,                              {},         108},
+    ControlSpec{"fraTimeAndDate",       Frame,        nullptr,          6360, 4200, 2775, 855,  "Time and Date",                     0,                              {},         4},
+    ControlSpec{"txtNow",               TextBox,      "fraTimeAndDate", 120,  360,  2535, 375,  "",                                  ReadOnly | Centred | ButtonFace, kNowFont,   1},
+    ControlSpec{"comSelectColours",     DropDownList, nullptr,          7200, 5520, 1815, 300,  "Please select...",                  0,                              {},         110},
+    ControlSpec{"comPlayFirstOrSecond", DropDownList, nullptr,          7200, 5880, 1815, 300,  "Please select...",                  0,                              {},         111},
+};
+// clang-format on
+
+const FormDescription kForm {"frmZarvoChess", 9375, 6750, kControls, zarvoMenus(), "cmdStartgame", "tmrTime", 1000};
+
+}  // namespace
+
+const FormDescription& preview2Form() { return kForm; }
+
+}  // namespace zarvo

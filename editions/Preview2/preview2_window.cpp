@@ -1,0 +1,129 @@
+#include "preview2_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "capture_rule.h"
+#include "drop_down_list.h"
+#include "name_prompt.h"
+#include "plain_text.h"
+#include "preview2_form.h"
+
+namespace zarvo {
+namespace {
+
+constexpr int kBlackItem = 0;
+
+}  // namespace
+
+Preview2Window::Preview2Window(UiServices& services)
+    : Preview2Window(preview2Form(), services)
+{ }
+
+Preview2Window::Preview2Window(const FormDescription& form, UiServices& services)
+    : FormWindow(form, services)
+{
+    onClick("optBlack", [this] { choose(true); });
+    onClick("optWhite", [this] { choose(false); });
+    onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
+    onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
+    onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
+    onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
+    onClick("mnuAbout_About", [this] { mnuAbout_About_Click(); });
+    // The first preview has neither the colour list nor the Players menu.
+    if (hasControl("comSelectColours"))
+        connect(control<DropDownList>("comSelectColours"), &DropDownList::Change, this,
+            [this] { comSelectColours_Change(); });
+    if (hasControl("mnuPlayers")) {
+        onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
+        onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
+    }
+    onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
+    onTimer([this] { tmrTime_Timer(); });
+}
+
+void Preview2Window::Load()
+{
+    state_.PlayerName = promptPlayerName(services());
+    control<DropDownList>("comSelectColours")->addItemAt(0, QStringLiteral("Black"));
+    control<DropDownList>("comSelectColours")->addItemAt(1, QStringLiteral("White"));
+}
+
+// The Click of optBlack and of optWhite.
+void Preview2Window::choose(bool black)
+{
+    auto* start = control<QPushButton>("cmdStartgame");
+    start->setEnabled(true);
+    state_.BlackToMove = black;
+    start->setText(literalCaption(toQt(state_.PlayerName) + QStringLiteral(", Click to play NOW !")));
+}
+
+void Preview2Window::cmdStartgame_Click()
+{
+    control<QGroupBox>("fraChess")->setEnabled(true);
+    control<QPushButton>("cmdStartgame")->setEnabled(false);
+}
+
+void Preview2Window::comSelectColours_Change()
+{
+    if (control<DropDownList>("comSelectColours")->selectedPosition() == kBlackItem)
+        services().messageBox("black!", "", MessageIcon::None, MessageButtons::Ok);
+}
+
+void Preview2Window::cmdChess_Click(CellIndex cell)
+{
+    state_.MoveMade
+        = captureLines(board(), cell, state_.BlackToMove, CaptureMode::Apply, OccupiedCell::Overwritten).MoveMade;
+    if (state_.TurnsAlternate)
+        state_.BlackToMove = !state_.BlackToMove;
+}
+
+void Preview2Window::tmrTime_Timer()
+{
+    setBoxTextIfChanged("txtNow", services().generalDateTime());
+    const PieceCounts counts = countPieces(board());
+    state_.EmptyCount = counts.empty;
+    state_.BlackCount = counts.black;
+    state_.WhiteCount = counts.white;
+    // Ticks go on while the result box is open; they do the rest of their work but announce nothing.
+    if (state_.EmptyCount == 0 && !announcing_) {
+        announcing_ = true;
+        const bool moverAhead
+            = state_.BlackToMove ? state_.BlackCount > state_.WhiteCount : state_.WhiteCount > state_.BlackCount;
+        const char* result = state_.BlackCount == state_.WhiteCount ? "Draw...."
+            : moverAhead                                            ? "You Win !"
+                                                                    : "You lose !";
+        services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
+        announcing_ = false;
+    }
+    showScores(state_.BlackCount, state_.WhiteCount);
+}
+
+// The first line always counts black and the second white, whichever colour the player chose.
+void Preview2Window::showScores(std::int16_t black, std::int16_t white)
+{
+    setCaptionIfChanged("lblScorePlayer", toQt(state_.PlayerName) + QStringLiteral(" : ") + QString::number(black));
+    setCaptionIfChanged("lblScoreComputer", QStringLiteral("Computer : ") + QString::number(white));
+}
+
+void Preview2Window::mnuGame_New_Click() { writeStartingPosition(board()); }
+
+void Preview2Window::mnuAbout_About_Click() { showAbout("\r"); }
+
+void Preview2Window::mnuSinglePlayer_Click()
+{
+    const bool single = !menuItem("mnuSinglePlayer")->isChecked();
+    menuItem("mnuSinglePlayer")->setChecked(single);
+    menuItem("mnuTwoPlayers")->setChecked(!single);
+}
+
+void Preview2Window::mnuTwoPlayers_Click()
+{
+    const bool two = !menuItem("mnuTwoPlayers")->isChecked();
+    menuItem("mnuTwoPlayers")->setChecked(two);
+    menuItem("mnuSinglePlayer")->setChecked(!two);
+    state_.TurnsAlternate = kFlagSet;
+}
+
+}  // namespace zarvo
