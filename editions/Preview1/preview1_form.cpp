@@ -1,0 +1,50 @@
+#include "preview1_form.h"
+
+#include <array>
+#include <vector>
+
+#include "control_patch.h"
+#include "preview2_form.h"
+
+namespace zarvo {
+namespace {
+
+constexpr FontSpec kClockFont {"Times New Roman", 15.75, true};
+constexpr unsigned kClockBox = ReadOnly | Centred | ButtonFace;
+
+// clang-format off
+constexpr std::array kChanges{
+    ControlChange{.name = "fraChoose",        .text = "Please Choose One",          .tabIndex = 3},
+    ControlChange{.name = "cmdStartgame",     .text = "Choose an option at above~", .tabIndex = 1},
+    ControlChange{.name = "fraTimeAndDate",   .width = 2775, .height = 1215,        .tabIndex = 4},
+    ControlChange{.name = "optWhite",         .tabIndex = 2},
+    ControlChange{.name = "optBlack",         .tabIndex = 6},
+    ControlChange{.name = "fraChess",         .tabIndex = 7},
+    ControlChange{.name = "cmdChess",         .tabIndex = 107},
+    ControlChange{.name = "fraScore",         .tabIndex = 108},
+    ControlChange{.name = "lblScorePlayer",   .tabIndex = 109},
+    ControlChange{.name = "lblScoreComputer", .tabIndex = 110},
+};
+
+constexpr std::array<const char*, 3> kRemoved{"txtNow", "comSelectColours", "comPlayFirstOrSecond"};
+
+constexpr std::array kAdded{
+    //          name       kind                  container         left top  width height text options    font        tab
+    ControlSpec{"txtTime", ControlKind::TextBox, "fraTimeAndDate", 240, 240, 2295, 375,  "", kClockBox, kClockFont, 0},
+    ControlSpec{"txtDate", ControlKind::TextBox, "fraTimeAndDate", 240, 720, 2295, 375,  "", kClockBox, kClockFont, 5},
+};
+// clang-format on
+
+}  // namespace
+
+const FormDescription& preview1Form()
+{
+    const FormDescription& base = preview2Form();
+    static const std::vector<ControlSpec> controls = patchControls(base.controls, kChanges, kRemoved, kAdded);
+    static const std::vector<MenuSpec> menus = menusWithout(base.menus, "mnuPlayers");
+    static const FormDescription form {base.name, base.clientWidth, base.clientHeight, controls, menus,
+        base.defaultButton, base.timer, base.timerInterval};
+    return form;
+}
+
+}  // namespace zarvo
