@@ -4,31 +4,37 @@
 #include <QStylePainter>
 
 namespace zarvo {
+namespace {
+
+// Draws the control without its caption, then the caption wrapped into the contents area.
+void paintWrapped(QAbstractButton& button, const QStyleOptionButton& styled, QStyle::ControlElement control,
+    QStyle::SubElement contents, Qt::Alignment alignment, QPalette::ColorRole role)
+{
+    QStylePainter painter(&button);
+    QStyleOptionButton option = styled;
+    option.text.clear();
+    painter.drawControl(control, option);
+    const QRect area = button.style()->subElementRect(contents, &option, &button);
+    painter.drawItemText(area, alignment | Qt::TextWordWrap | Qt::TextShowMnemonic, button.palette(),
+        button.isEnabled(), styled.text, role);
+}
+
+}  // namespace
 
 void WrappingButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(), isEnabled(),
-        caption, QPalette::ButtonText);
+    paintWrapped(
+        *this, option, QStyle::CE_PushButton, QStyle::SE_PushButtonContents, Qt::AlignCenter, QPalette::ButtonText);
 }
 
 void WrappingOptionButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_RadioButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-        isEnabled(), caption, QPalette::WindowText);
+    paintWrapped(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
+        Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
 }
 
 }  // namespace zarvo

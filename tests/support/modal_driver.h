@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -22,6 +27,23 @@ inline void whenDialogOpens(std::function<void(QWidget&)> act)
         act(*dialog);
     });
     poll->start();
+}
+
+// Types into the open input dialog and presses OK.
+inline void typeAndAccept(QWidget& dialog, const QString& text)
+{
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(), text);
+    qobject_cast<QDialog*>(&dialog)->accept();
+}
+
+// Runs a window's start-up with the name typed into the real prompt, then shows it.
+template <class Window>
+void openWithName(Window& window, const QString& name)
+{
+    whenDialogOpens([name](QWidget& dialog) { typeAndAccept(dialog, name); });
+    window.open();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
 }
 
 }  // namespace zarvo::testing

@@ -1,9 +1,44 @@
 #include "window_driver.h"
 
+#include <gtest/gtest.h>
+
 #include "button_board.h"
 #include "plain_text.h"
+#include "qt_printers.h"
 
 namespace zarvo::testing {
+
+QStringList focusOrder(QWidget& first, const QStringList& names)
+{
+    QStringList order;
+    QWidget* widget = &first;
+    do {
+        if (names.contains(widget->objectName()) && !order.contains(widget->objectName()))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != &first);
+    return order;
+}
+
+QStringList cellsDownward()
+{
+    QStringList names;
+    for (int index = kCellCount - 1; index >= 0; --index)
+        names << QStringLiteral("cmdChess(%1)").arg(index);
+    return names;
+}
+
+void expectControl(const FormWindow& window, const ExpectedControl& expected)
+{
+    SCOPED_TRACE(expected.name);
+    const auto* widget = window.control<QWidget>(expected.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_STREQ(widget->metaObject()->className(), expected.kind);
+    EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(expected.parent));
+    EXPECT_EQ(widget->geometry(), expected.geometry);
+    EXPECT_EQ(widget->isEnabled(), expected.enabled);
+    EXPECT_FALSE(widget->isHidden());
+}
 
 void placeOnCells(const FormWindow& window, const Pieces& pieces)
 {

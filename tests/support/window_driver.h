@@ -42,6 +42,22 @@ inline QString shownCaption(const QAbstractButton& button)
     return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
+// The named widgets in the order the focus visits them, starting at `first`; other widgets in
+// the chain (a list's own line edit, the frames) are left out.
+QStringList focusOrder(QWidget& first, const QStringList& names);
+// The cells' names from cmdChess(99) down to cmdChess(0), the order the focus takes them.
+QStringList cellsDownward();
+
+// A control as the window's table designs it, in pixels.
+struct ExpectedControl {
+    const char* name;
+    const char* kind;
+    const char* parent;
+    QRect geometry;
+    bool enabled;
+};
+void expectControl(const FormWindow& window, const ExpectedControl& expected);
+
 // Writes a position into the cell captions, which are the window's board.
 void placeOnCells(const FormWindow& window, const Pieces& pieces);
 

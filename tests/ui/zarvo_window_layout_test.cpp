@@ -5,22 +5,18 @@
 
 #include "credits.h"
 #include "plain_text.h"
-#include "wrapping_button.h"
 #include "window_fixture.h"
+#include "wrapping_button.h"
 
 namespace zarvo {
 namespace {
 
 using Layout = testing::WindowFixture<ZarvoWindow>;
 
-// Pixels at 96 dpi: the designed twips divided by 15.
+// Pixels at 96 dpi: the designed twips divided by 15; and the initial text.
 struct Expected {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    QRect geometry;
+    testing::ExpectedControl control;
     const char* text;
-    bool enabled;
 };
 
 QString textOf(const QWidget& widget)
@@ -40,31 +36,25 @@ QString textOf(const QWidget& widget)
 
 TEST_F(Layout, EveryControlAsDesigned)
 {
+    // clang-format off
     const Expected controls[] = {
-        {"fraChess", "QGroupBox", "clientArea", {8, 16, 409, 425}, "Chess Board", false},
-        {"fraChoose", "QGroupBox", "clientArea", {424, 16, 169, 145}, "Player's Perferences", true},
-        {"cobSelectColours", "zarvo::DropDownList", "clientArea", {448, 48, 121, 20}, "Play As...", true},
-        {"cobPlayers", "zarvo::DropDownList", "fraChoose", {24, 64, 121, 20}, "No. of Players...", true},
-        {"cobwhoFirst", "zarvo::DropDownList", "fraChoose", {24, 96, 121, 20}, "Who Play First...", true},
-        {"cmdStartgame", "zarvo::WrappingButton", "clientArea", {424, 184, 169, 41}, "Please choose the options above~",
-            false},
-        {"fraScore", "QGroupBox", "clientArea", {424, 240, 169, 81}, "Scores", true},
-        {"lblScorePlayer", "QLabel", "fraScore", {16, 16, 121, 25}, "Player : 2", true},
-        {"lblScoreComputer", "QLabel", "fraScore", {16, 48, 121, 25}, "Computer : 2", true},
-        {"fraTimeAndDate", "QGroupBox", "clientArea", {424, 328, 169, 89}, "Time and Date", true},
-        {"txtDate", "QPlainTextEdit", "fraTimeAndDate", {8, 16, 153, 33}, "", true},
-        {"txtTime", "QPlainTextEdit", "fraTimeAndDate", {8, 48, 153, 33}, "", true},
+        {{"fraChess",         "QGroupBox",             "clientArea",     {8, 16, 409, 425},   false}, "Chess Board"},
+        {{"fraChoose",        "QGroupBox",             "clientArea",     {424, 16, 169, 145}, true},  "Player's Perferences"},
+        {{"cobSelectColours", "zarvo::DropDownList",   "clientArea",     {448, 48, 121, 20},  true},  "Play As..."},
+        {{"cobPlayers",       "zarvo::DropDownList",   "fraChoose",      {24, 64, 121, 20},   true},  "No. of Players..."},
+        {{"cobwhoFirst",      "zarvo::DropDownList",   "fraChoose",      {24, 96, 121, 20},   true},  "Who Play First..."},
+        {{"cmdStartgame",     "zarvo::WrappingButton", "clientArea",     {424, 184, 169, 41}, false}, "Please choose the options above~"},
+        {{"fraScore",         "QGroupBox",             "clientArea",     {424, 240, 169, 81}, true},  "Scores"},
+        {{"lblScorePlayer",   "QLabel",                "fraScore",       {16, 16, 121, 25},   true},  "Player : 2"},
+        {{"lblScoreComputer", "QLabel",                "fraScore",       {16, 48, 121, 25},   true},  "Computer : 2"},
+        {{"fraTimeAndDate",   "QGroupBox",             "clientArea",     {424, 328, 169, 89}, true},  "Time and Date"},
+        {{"txtDate",          "QPlainTextEdit",        "fraTimeAndDate", {8, 16, 153, 33},    true},  ""},
+        {{"txtTime",          "QPlainTextEdit",        "fraTimeAndDate", {8, 48, 153, 33},    true},  ""},
     };
+    // clang-format on
     for (const Expected& e : controls) {
-        SCOPED_TRACE(e.name);
-        auto* widget = window.control<QWidget>(e.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_STREQ(widget->metaObject()->className(), e.kind);
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(e.parent));
-        EXPECT_EQ(widget->geometry(), e.geometry);
-        EXPECT_EQ(textOf(*widget), QString::fromUtf8(e.text));
-        EXPECT_EQ(widget->isEnabled(), e.enabled);
-        EXPECT_FALSE(widget->isHidden());
+        testing::expectControl(window, e.control);
+        EXPECT_EQ(textOf(*window.control<QWidget>(e.control.name)), QString::fromUtf8(e.text)) << e.control.name;
     }
     for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"}) {
         EXPECT_EQ(this->list(list).count(), 0);
@@ -165,21 +155,11 @@ TEST_F(Layout, MenusWithAccessKeysAndMarks)
 
 TEST_F(Layout, FocusFollowsTheTabPositions)
 {
-    QStringList expected = {QStringLiteral("cobSelectColours"), QStringLiteral("cobPlayers"),
-        QStringLiteral("cobwhoFirst"), QStringLiteral("txtDate"), QStringLiteral("cmdStartgame")};
-    for (int index = kCellCount - 1; index >= 0; --index)
-        expected << QStringLiteral("cmdChess(%1)").arg(index);
-    expected << QStringLiteral("txtTime");
-
-    QStringList chain;
-    QWidget* first = &list("cobSelectColours");
-    QWidget* widget = first;
-    do {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    EXPECT_EQ(chain, expected);
+    const QStringList expected
+        = QStringList {QStringLiteral("cobSelectColours"), QStringLiteral("cobPlayers"), QStringLiteral("cobwhoFirst"),
+              QStringLiteral("txtDate"), QStringLiteral("cmdStartgame")}
+        + testing::cellsDownward() + QStringList {QStringLiteral("txtTime")};
+    EXPECT_EQ(testing::focusOrder(list("cobSelectColours"), expected), expected);
 }
 
 }  // namespace

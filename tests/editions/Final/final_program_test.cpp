@@ -101,13 +101,7 @@ TEST_F(FinalProgram, MessageBoxShowsTextAndTitleExactly)
 TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 {
     ZarvoWindow window(services);
-    whenDialogOpens([](QWidget& dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(), QStringLiteral("Ann"));
-        qobject_cast<QDialog*>(&dialog)->accept();
-    });
-    window.Initialize();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::openWithName(window, QStringLiteral("Ann"));
 
     whenDialogOpens([](QWidget& dialog) {
         QMessageBox& box = messageBox(dialog);

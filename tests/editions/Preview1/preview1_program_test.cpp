@@ -21,13 +21,7 @@ TEST(Preview1Program, StepMessagesOnTheRealBox)
 {
     QtServices services(QStringLiteral("Draft1"));
     Preview1Window window(services);
-    whenDialogOpens([](QWidget& dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(), QStringLiteral("Ann"));
-        qobject_cast<QDialog*>(&dialog)->accept();
-    });
-    window.open();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::openWithName(window, QStringLiteral("Ann"));
     QTest::mouseClick(window.control<QRadioButton>("optBlack"), Qt::LeftButton);
     QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
 

@@ -62,19 +62,10 @@ TEST_F(Preview1, WindowDiffersFromTheSecondPreviewAsDesigned)
 
 TEST_F(Preview1, FocusFollowsTheTabPositions)
 {
-    QStringList expected = {QStringLiteral("txtTime"), QStringLiteral("cmdStartgame"), QStringLiteral("optWhite"),
-        QStringLiteral("txtDate"), QStringLiteral("optBlack")};
-    for (int index = kCellCount - 1; index >= 0; --index)
-        expected << QStringLiteral("cmdChess(%1)").arg(index);
-    QStringList chain;
-    QWidget* first = window.control<QWidget>("txtTime");
-    QWidget* widget = first;
-    do {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    EXPECT_EQ(chain, expected);
+    const QStringList expected = QStringList {QStringLiteral("txtTime"), QStringLiteral("cmdStartgame"),
+                                     QStringLiteral("optWhite"), QStringLiteral("txtDate"), QStringLiteral("optBlack")}
+        + cellsDownward();
+    EXPECT_EQ(focusOrder(*window.control<QWidget>("txtTime"), expected), expected);
 }
 
 TEST_F(Preview1, LoadIsTheNamePromptAlone)

@@ -21,13 +21,7 @@ TEST(Preview2Program, BoxesWithoutATitleShowDraft1)
 {
     QtServices services(QStringLiteral("Draft1"));
     Preview2Window window(services);
-    whenDialogOpens([](QWidget& dialog) {
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(), QStringLiteral("Ann"));
-        qobject_cast<QDialog*>(&dialog)->accept();
-    });
-    window.open();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::openWithName(window, QStringLiteral("Ann"));
 
     auto* colours = window.control<DropDownList>("comSelectColours");
     colours->setCurrentIndex(0);

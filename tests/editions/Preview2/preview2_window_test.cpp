@@ -26,17 +26,9 @@ protected:
     }
 };
 
-struct Expected {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    QRect geometry;
-    bool enabled;
-};
-
 TEST_F(Preview2, EveryControlAsDesigned)
 {
-    const Expected controls[] = {
+    const ExpectedControl controls[] = {
         {"fraChess", "QGroupBox", "clientArea", {8, 16, 409, 425}, false},
         {"fraChoose", "QGroupBox", "clientArea", {424, 16, 185, 121}, true},
         {"optBlack", "zarvo::WrappingOptionButton", "clientArea", {432, 48, 153, 33}, true},
@@ -50,15 +42,8 @@ TEST_F(Preview2, EveryControlAsDesigned)
         {"comSelectColours", "zarvo::DropDownList", "clientArea", {480, 368, 121, 20}, true},
         {"comPlayFirstOrSecond", "zarvo::DropDownList", "clientArea", {480, 392, 121, 20}, true},
     };
-    for (const Expected& e : controls) {
-        SCOPED_TRACE(e.name);
-        auto* widget = window.control<QWidget>(e.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_STREQ(widget->metaObject()->className(), e.kind);
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromUtf8(e.parent));
-        EXPECT_EQ(widget->geometry(), e.geometry);
-        EXPECT_EQ(widget->isEnabled(), e.enabled);
-    }
+    for (const ExpectedControl& expected : controls)
+        expectControl(window, expected);
     for (const char* absent : {"txtTime", "txtDate", "cobSelectColours", "cobPlayers", "cobwhoFirst"})
         EXPECT_FALSE(window.hasControl(absent)) << absent;
     EXPECT_EQ(window.centralWidget()->size(), QSize(625, 450));
@@ -84,20 +69,11 @@ TEST_F(Preview2, EveryControlAsDesigned)
 
 TEST_F(Preview2, FocusFollowsTheTabPositions)
 {
-    QStringList expected = {QStringLiteral("txtNow"), QStringLiteral("cmdStartgame")};
-    for (int index = kCellCount - 1; index >= 0; --index)
-        expected << QStringLiteral("cmdChess(%1)").arg(index);
-    expected << QStringLiteral("optWhite") << QStringLiteral("optBlack") << QStringLiteral("comSelectColours")
-             << QStringLiteral("comPlayFirstOrSecond");
-    QStringList chain;
-    QWidget* first = window.control<QWidget>("txtNow");
-    QWidget* widget = first;
-    do {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
-            chain << widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    EXPECT_EQ(chain, expected);
+    const QStringList expected = QStringList {QStringLiteral("txtNow"), QStringLiteral("cmdStartgame")}
+        + cellsDownward()
+        + QStringList {QStringLiteral("optWhite"), QStringLiteral("optBlack"), QStringLiteral("comSelectColours"),
+            QStringLiteral("comPlayFirstOrSecond")};
+    EXPECT_EQ(focusOrder(*window.control<QWidget>("txtNow"), expected), expected);
 }
 
 TEST_F(Preview2, LoadPromptsThenFillsTheColourList)

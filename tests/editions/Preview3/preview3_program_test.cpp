@@ -14,22 +14,14 @@
 namespace zarvo {
 namespace {
 
+using testing::typeAndAccept;
 using testing::whenDialogOpens;
-
-void typeAndAccept(QWidget& dialog, const QString& text)
-{
-    QTest::keyClicks(dialog.findChild<QLineEdit*>(), text);
-    qobject_cast<QDialog*>(&dialog)->accept();
-}
 
 TEST(Preview3Program, SecondNameThroughTheRealDialog)
 {
     QtServices services(QStringLiteral("Zarvo Chess"));
     Preview3Window window(services);
-    whenDialogOpens([](QWidget& dialog) { typeAndAccept(dialog, QStringLiteral("Ann")); });
-    window.Initialize();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::openWithName(window, QStringLiteral("Ann"));
 
     whenDialogOpens([](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Senond Player's name please~~"));
