@@ -46,8 +46,8 @@ ZarvoWindow::ZarvoWindow(UiServices& services)
 void ZarvoWindow::Initialize()
 {
     Load();
-    list("cobSelectColours").addItemAt(0, QStringLiteral("Black"));
-    list("cobSelectColours").addItemAt(1, QStringLiteral("White"));
+    list("cobSelectColours").addItemAt(kBlackItem, QStringLiteral("Black"));
+    list("cobSelectColours").addItemAt(kWhiteItem, QStringLiteral("White"));
     list("cobPlayers").addItemAt(kSingleItem, QStringLiteral("Single"));
     list("cobPlayers").addItemAt(kTwoItem, QStringLiteral("Two"));
     list("cobwhoFirst").addItemAt(kFirstPlayerItem, toQt(state_.PlayerName));

@@ -23,6 +23,7 @@ public:
 protected:
     // Item positions of the lists.
     static constexpr int kBlackItem = 0;
+    static constexpr int kWhiteItem = 1;
     static constexpr int kSingleItem = 0;
     static constexpr int kTwoItem = 1;
     static constexpr int kFirstPlayerItem = 0;
