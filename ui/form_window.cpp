@@ -75,7 +75,7 @@ void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
 
 void FormWindow::onTimer(std::function<void()> handler) { connect(timer_, &QTimer::timeout, this, std::move(handler)); }
 
-void FormWindow::setCaptionIfChanged(std::string_view name, const QString& caption)
+void FormWindow::setCaption(std::string_view name, const QString& caption)
 {
     // QLabel and QAbstractButton skip an unchanged text themselves.
     if (auto* label = control<QLabel>(name))

@@ -47,7 +47,7 @@ protected:
     void onCellClick(std::function<void(CellIndex)> handler);
     void onTimer(std::function<void()> handler);
 
-    void setCaptionIfChanged(std::string_view control, const QString& caption);
+    void setCaption(std::string_view control, const QString& caption);
     void setBoxTextIfChanged(std::string_view control, const QString& text);
 
     // Shared commands.

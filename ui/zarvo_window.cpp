@@ -171,8 +171,8 @@ void ZarvoWindow::tmrTime_Timer()
     const bool playerBlack = state_.SinglePlayer ? state_.BlackToMove : state_.FirstPlayerBlack;
     const std::int16_t playerCount = playerBlack ? state_.BlackCount : state_.WhiteCount;
     const std::int16_t otherCount = playerBlack ? state_.WhiteCount : state_.BlackCount;
-    setCaptionIfChanged("lblScorePlayer", scoreLine(state_.PlayerName, playerCount));
-    setCaptionIfChanged("lblScoreComputer",
+    setCaption("lblScorePlayer", scoreLine(state_.PlayerName, playerCount));
+    setCaption("lblScoreComputer",
         scoreLine(state_.SinglePlayer ? std::string("Computer") : state_.SecondPlayerName, otherCount));
 }
 

@@ -103,8 +103,8 @@ void Preview2Window::tmrTime_Timer()
 // The first line always counts black and the second white, whichever colour the player chose.
 void Preview2Window::showScores(std::int16_t black, std::int16_t white)
 {
-    setCaptionIfChanged("lblScorePlayer", toQt(state_.PlayerName) + QStringLiteral(" : ") + QString::number(black));
-    setCaptionIfChanged("lblScoreComputer", QStringLiteral("Computer : ") + QString::number(white));
+    setCaption("lblScorePlayer", toQt(state_.PlayerName) + QStringLiteral(" : ") + QString::number(black));
+    setCaption("lblScoreComputer", QStringLiteral("Computer : ") + QString::number(white));
 }
 
 void Preview2Window::mnuGame_New_Click() { writeStartingPosition(board()); }
