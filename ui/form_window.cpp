@@ -45,6 +45,9 @@ QAction* FormWindow::menuItem(std::string_view name) const { return control<QAct
 
 bool FormWindow::hasControl(std::string_view name) const { return control<QObject>(name) != nullptr; }
 
+bool FormWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
+void FormWindow::setMark(std::string_view item, bool checked) { menuItem(item)->setChecked(checked); }
+
 void FormWindow::onClick(std::string_view name, std::function<void()> handler)
 {
     if (auto* list = control<DropDownList>(name)) {
@@ -103,10 +106,9 @@ void FormWindow::exitAfterConfirmation()
 
 void FormWindow::toggleTimeAndDate()
 {
-    QAction* item = menuItem("mnuTimeAndDate");
-    const bool show = !item->isChecked();
+    const bool show = !isMarked("mnuTimeAndDate");
     control<QGroupBox>("fraTimeAndDate")->setVisible(show);
-    item->setChecked(show);
+    setMark("mnuTimeAndDate", show);
 }
 
 void FormWindow::showAbout(std::string_view separator)

@@ -47,6 +47,10 @@ protected:
     void onCellClick(std::function<void(CellIndex)> handler);
     void onTimer(std::function<void()> handler);
 
+    // The check mark of a menu item.
+    bool isMarked(std::string_view item) const;
+    void setMark(std::string_view item, bool checked);
+
     void setCaption(std::string_view control, const QString& caption);
     void setBoxTextIfChanged(std::string_view control, const QString& text);
 

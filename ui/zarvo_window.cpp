@@ -65,9 +65,6 @@ void ZarvoWindow::clearPlayersMarks()
     setMark("mnuSinglePlayer", false);
 }
 
-bool ZarvoWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
-void ZarvoWindow::setMark(std::string_view item, bool checked) { menuItem(item)->setChecked(checked); }
-
 void ZarvoWindow::cobSelectColours_Click()
 {
     state_.BlackToMove = list("cobSelectColours").selectedPosition() == kBlackItem;

@@ -42,8 +42,6 @@ protected:
     void readinessTest();
 
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
-    bool isMarked(std::string_view item) const;
-    void setMark(std::string_view item, bool checked);
 
     GameState state_;
 

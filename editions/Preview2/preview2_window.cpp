@@ -14,6 +14,7 @@ namespace zarvo {
 namespace {
 
 constexpr int kBlackItem = 0;
+constexpr int kWhiteItem = 1;
 
 }  // namespace
 
@@ -46,8 +47,8 @@ Preview2Window::Preview2Window(const FormDescription& form, UiServices& services
 void Preview2Window::Load()
 {
     state_.PlayerName = promptPlayerName(services());
-    control<DropDownList>("comSelectColours")->addItemAt(0, QStringLiteral("Black"));
-    control<DropDownList>("comSelectColours")->addItemAt(1, QStringLiteral("White"));
+    control<DropDownList>("comSelectColours")->addItemAt(kBlackItem, QStringLiteral("Black"));
+    control<DropDownList>("comSelectColours")->addItemAt(kWhiteItem, QStringLiteral("White"));
 }
 
 // The Click of optBlack and of optWhite.
@@ -113,16 +114,16 @@ void Preview2Window::mnuAbout_About_Click() { showAbout("\r"); }
 
 void Preview2Window::mnuSinglePlayer_Click()
 {
-    const bool single = !menuItem("mnuSinglePlayer")->isChecked();
-    menuItem("mnuSinglePlayer")->setChecked(single);
-    menuItem("mnuTwoPlayers")->setChecked(!single);
+    const bool single = !isMarked("mnuSinglePlayer");
+    setMark("mnuSinglePlayer", single);
+    setMark("mnuTwoPlayers", !single);
 }
 
 void Preview2Window::mnuTwoPlayers_Click()
 {
-    const bool two = !menuItem("mnuTwoPlayers")->isChecked();
-    menuItem("mnuTwoPlayers")->setChecked(two);
-    menuItem("mnuSinglePlayer")->setChecked(!two);
+    const bool two = !isMarked("mnuTwoPlayers");
+    setMark("mnuTwoPlayers", two);
+    setMark("mnuSinglePlayer", !two);
     state_.TurnsAlternate = kFlagSet;
 }
 
