@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target with warnings as errors and runs all tests, then
-# builds and runs them again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, then configures, builds and runs every test with
+# warnings as errors, and again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/install-packages.sh "${test_packages[@]}"
 
-jobs=$(nproc)
+echo "== format"
+scripts/check-format.sh
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 for preset in ci sanitize; do
   echo "== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  cmake --workflow --preset "$preset"
 done

@@ -77,7 +77,7 @@ void BM_ClickTurnOnWindowButtons(benchmark::State& run)
     const Position position = midGame();
     Quiet services;
     ZarvoWindow window(services);
-    window.Initialize();
+    window.open();
     for (DropDownList* list : window.findChildren<DropDownList*>())
         list->setSelectedPosition(0);
     window.control<QPushButton>("cmdStartgame")->click();

@@ -16,6 +16,9 @@ inline constexpr int kCellCount = kBoardSide * kBoardSide;
 
 constexpr int rowOf(int cell) { return cell / kBoardSide; }
 constexpr int columnOf(int cell) { return cell % kBoardSide; }
+// A row or column number on the board's outer ring.
+constexpr bool onEdge(int line) { return line == 0 || line == kLastLine; }
+constexpr bool onRing(int cell) { return onEdge(rowOf(cell)) || onEdge(columnOf(cell)); }
 
 // Index offsets of the eight neighbours; every scan takes them in exactly this order.
 inline constexpr std::array<int, 8> kDirections
@@ -31,9 +34,5 @@ constexpr std::string_view pieceOf(bool black) { return black ? kBlackPiece : kW
 // Starting position: two pieces of each colour crossed in the middle.
 inline constexpr std::array<CellIndex, 2> kStartingBlack = {44, 55};
 inline constexpr std::array<CellIndex, 2> kStartingWhite = {45, 54};
-
-// Integer flags store true as -1, as the record's boolean flags mean it.
-inline constexpr std::int16_t kFlagSet = -1;
-inline constexpr std::int16_t kFlagClear = 0;
 
 }  // namespace zarvo

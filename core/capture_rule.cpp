@@ -19,8 +19,6 @@
 namespace zarvo {
 namespace {
 
-bool onEdge(int line) { return line == 0 || line == kLastLine; }
-
 // Conditions 1 to 5 of the scan test: on the board, and off any edge line the start is not on.
 bool scannable(int scan, int cell)
 {
@@ -48,10 +46,9 @@ Capture captureLines(CellBoard& board, CellIndex cell, bool blackToMove, Capture
                 break;
             const int closing = scan + d;
             if (board.cellText(static_cast<CellIndex>(closing)) == mover) {
-                capture.MoveMade = true;
+                capture.captured = true;
                 if (mode == CaptureMode::Apply)
-                    for (int written = closing; written != cell - d; written -= d)
-                        board.setCellText(static_cast<CellIndex>(written), mover);
+                    writeLine(board, closing, cell, d, mover);
                 capture.score = static_cast<std::int16_t>(capture.score + (closing - cell) / d);
                 break;
             }
@@ -65,7 +62,7 @@ void CheckChess(GameState& state, CellBoard& board, CellIndex cell)
     state.MoveMade = false;
     const Capture capture
         = captureLines(board, cell, state.BlackToMove, state.ProbeOnly ? CaptureMode::CountOnly : CaptureMode::Apply);
-    state.MoveMade = capture.MoveMade;
+    state.MoveMade = capture.captured;
     state.FlipScore = static_cast<std::int16_t>(state.FlipScore + capture.score);
 }
 

@@ -14,8 +14,9 @@ enum class CaptureMode { Apply, CountOnly };
 enum class OccupiedCell { Refused, Overwritten };
 
 struct Capture {
-    bool MoveMade = false;  // at least one line was captured
+    bool captured = false;  // at least one line
     std::int16_t score = 0;  // over the captured lines: pieces turned + 1
+    bool operator==(const Capture&) const = default;
 };
 
 // The capture rule for one cell and the mover's colour.

@@ -35,4 +35,10 @@ void writeStartingPosition(CellBoard& board)
         board.setCellText(cell, startingText(cell));
 }
 
+void writeLine(CellBoard& board, int closing, int cell, int d, std::string_view piece)
+{
+    for (int written = closing; written != cell - d; written -= d)
+        board.setCellText(static_cast<CellIndex>(written), piece);
+}
+
 }  // namespace zarvo

@@ -23,6 +23,7 @@ struct PieceCounts {
     std::int16_t empty = 0;
     std::int16_t black = 0;
     std::int16_t white = 0;
+    bool operator==(const PieceCounts&) const = default;
 };
 
 // Any text other than the two pieces counts as empty.
@@ -31,5 +32,9 @@ PieceCounts countPieces(const CellBoard& board);
 // Writes all 100 cells in ascending order: the four starting pieces, the rest empty.
 void writeStartingPosition(CellBoard& board);
 std::string_view startingText(CellIndex cell);
+
+// A captured line: writes `piece` to every cell from `closing` back to `cell`, stepping by -d,
+// both ends included, so the clicked cell is written last.
+void writeLine(CellBoard& board, int closing, int cell, int d, std::string_view piece);
 
 }  // namespace zarvo

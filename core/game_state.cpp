@@ -12,12 +12,4 @@ void Reset(GameState& state, CellBoard& board)
     state.EmptyCount = static_cast<std::int16_t>(kCellCount - kStartingWhite.size() - kStartingBlack.size());
 }
 
-void recount(GameState& state, const CellBoard& board)
-{
-    const PieceCounts counts = countPieces(board);
-    state.EmptyCount = counts.empty;
-    state.BlackCount = counts.black;
-    state.WhiteCount = counts.white;
-}
-
 }  // namespace zarvo

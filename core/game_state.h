@@ -8,6 +8,10 @@
 
 namespace zarvo {
 
+// The record's integer flags store true as -1, as its boolean flags mean it.
+inline constexpr std::int16_t kFlagSet = -1;
+inline constexpr std::int16_t kFlagClear = 0;
+
 // Everything a window knows about its game besides the board itself. Created all false, zero and
 // empty; reset in place for a new game, never rebuilt.
 struct GameState {
@@ -37,7 +41,15 @@ struct GameState {
 // A new game: the starting position, one player against the computer, the player to click first.
 void Reset(GameState& state, CellBoard& board);
 
-// Sets the three counters from the board.
-void recount(GameState& state, const CellBoard& board);
+// Sets the three counters of a record from the board: of GameState, or of an earlier edition's
+// record with the same three fields.
+template <class Record>
+void recount(Record& state, const CellBoard& board)
+{
+    const PieceCounts counts = countPieces(board);
+    state.EmptyCount = counts.empty;
+    state.BlackCount = counts.black;
+    state.WhiteCount = counts.white;
+}
 
 }  // namespace zarvo

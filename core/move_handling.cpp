@@ -8,12 +8,6 @@
 namespace zarvo {
 namespace {
 
-constexpr std::string_view kWinText = ", you win !";
-constexpr std::string_view kWinTitle = "Congratulations !!!";
-constexpr std::string_view kLoseText = ", you lose !";
-constexpr std::string_view kLoseTitle = "Try again !";
-constexpr std::string_view kDrawTitle = "Draw !!";
-
 bool gameOver(const GameState& state)
 {
     return state.EmptyCount == 0 || state.WhiteCount == 0 || state.BlackCount == 0;
@@ -28,26 +22,26 @@ void announce(Services& services, const std::string& text, std::string_view titl
 void announceAgainstComputer(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(services, state.PlayerName + " and computer draw...", kDrawTitle);
+        announce(services, state.PlayerName + " and computer draw...", "Draw !!");
         return;
     }
     const bool playerWins = (state.BlackCount > state.WhiteCount) == state.BlackToMove;
     if (playerWins)
-        announce(services, state.PlayerName + std::string(kWinText), kWinTitle);
+        announce(services, state.PlayerName + ", you win !", "Congratulations !!!");
     else
-        announce(services, state.PlayerName + std::string(kLoseText), kLoseTitle);
+        announce(services, state.PlayerName + ", you lose !", "Try again !");
 }
 
 // Two players: the winner is named by the colour each player chose.
 void announceBetweenPlayers(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(services, state.PlayerName + " and " + state.SecondPlayerName + " draw...", kDrawTitle);
+        announce(services, state.PlayerName + " and " + state.SecondPlayerName + " draw...", "Draw !!");
         return;
     }
     const bool firstPlayerWins = (state.BlackCount > state.WhiteCount) == state.FirstPlayerBlack;
     const std::string& winner = firstPlayerWins ? state.PlayerName : state.SecondPlayerName;
-    announce(services, winner + std::string(kWinText), kWinTitle);
+    announce(services, winner + ", you win !", "Congratulations !!!");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "button_board.h"
 
-#include "plain_text.h"
+#include "string_conversion.h"
 
 namespace zarvo {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 namespace zarvo {
@@ -16,14 +17,20 @@ enum ControlOption : unsigned {
     ButtonFace = 1u << 4,  // background in the button-face colour
 };
 
-// A font by family and size; no family means the window's own font.
+// A font by its families, the designed one first and then the stand-ins to try where it is
+// missing; no family means the window's own font.
 struct FontSpec {
-    const char* family = nullptr;
+    std::span<const char* const> families = {};
     double points = 0;
     bool bold = false;
 };
 
-inline constexpr FontSpec kCellFont {"新細明體", 24, false};
+// The cells' font; each stand-in shows "●" and "○" at about the designed size.
+inline constexpr std::array<const char*, 3> kCellFamilies {"新細明體", "PMingLiU", "DejaVu Sans"};
+inline constexpr FontSpec kCellFont {kCellFamilies, 24, false};
+
+// The clock boxes' serif, with its metric-compatible free stand-in.
+inline constexpr std::array<const char*, 3> kClockFamilies {"Times New Roman", "Liberation Serif", "DejaVu Serif"};
 
 // One control. Positions and sizes are in twips from the container's client area. Controls are
 // created in table order, so a later control lies above an earlier one it overlaps. The cell grid
@@ -59,9 +66,9 @@ struct FormDescription {
     int clientHeight;
     std::span<const ControlSpec> controls;
     std::span<const MenuSpec> menus;
-    const char* defaultButton;
-    const char* timer;
-    int timerInterval;  // ms
+    const char* defaultButton = nullptr;
+    const char* timer = nullptr;
+    int timerInterval = 0;  // ms
 };
 
 inline constexpr int kTwipsPerPixel = 15;

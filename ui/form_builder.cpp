@@ -16,29 +16,21 @@
 
 #include "cell_board.h"
 #include "drop_down_list.h"
-#include "plain_text.h"
+#include "string_conversion.h"
 #include "wrapping_button.h"
 
 namespace zarvo {
 namespace {
 
-// Families to try after the designed one where it is missing; each shows "●" and "○".
-QStringList fontFamilies(const char* family)
-{
-    const QString designed = QString::fromUtf8(family);
-    if (designed == QString::fromUtf8(kCellFont.family))
-        return {designed, QStringLiteral("PMingLiU"), QStringLiteral("DejaVu Sans")};
-    if (designed == u"Times New Roman")
-        return {designed, QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-    return {designed};
-}
-
 void applyFont(QWidget& widget, const FontSpec& spec)
 {
-    if (!spec.family)
+    if (spec.families.empty())
         return;
+    QStringList families;
+    for (const char* family : spec.families)
+        families << QString::fromUtf8(family);
     QFont font = widget.font();
-    font.setFamilies(fontFamilies(spec.family));
+    font.setFamilies(families);
     font.setPointSizeF(spec.points);
     font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
     widget.setFont(font);

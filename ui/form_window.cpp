@@ -16,7 +16,7 @@
 #include "credits.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
-#include "plain_text.h"
+#include "string_conversion.h"
 
 namespace zarvo {
 
@@ -41,22 +41,40 @@ FormWindow::FormWindow(const FormDescription& form, UiServices& services)
     timer_->start();
 }
 
-QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
+void FormWindow::open()
+{
+    Load();
+    Initialize();
+}
 
-bool FormWindow::hasControl(std::string_view name) const { return control<QObject>(name) != nullptr; }
+QObject* FormWindow::named(std::string_view name) const
+{
+    QObject* found = findChild<QObject*>(toQt(name));
+    if (!found)
+        qFatal(
+            "%s has no control named \"%.*s\"", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
+    return found;
+}
+
+void FormWindow::wrongKind(std::string_view name, const char* kind) const
+{
+    qFatal("%s: \"%.*s\" is not a %s", qPrintable(objectName()), static_cast<int>(name.size()), name.data(), kind);
+}
+
+QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
 
 bool FormWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
 void FormWindow::setMark(std::string_view item, bool checked) { menuItem(item)->setChecked(checked); }
 
 void FormWindow::onClick(std::string_view name, std::function<void()> handler)
 {
-    if (auto* list = control<DropDownList>(name)) {
+    QObject* source = named(name);
+    if (auto* list = qobject_cast<DropDownList*>(source)) {
         connect(list, &DropDownList::Click, this, std::move(handler));
-    } else if (auto* button = control<QAbstractButton>(name)) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(source)) {
         connect(button, &QAbstractButton::clicked, this, std::move(handler));
     } else {
         QAction* item = menuItem(name);
-        Q_ASSERT_X(item, "onClick", "no control of that name");
         connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
             if (item->isCheckable()) {
                 const QSignalBlocker quiet(item);
@@ -65,6 +83,11 @@ void FormWindow::onClick(std::string_view name, std::function<void()> handler)
             handler();
         });
     }
+}
+
+void FormWindow::onChange(std::string_view name, std::function<void()> handler)
+{
+    connect(control<DropDownList>(name), &DropDownList::Change, this, std::move(handler));
 }
 
 void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
@@ -81,7 +104,7 @@ void FormWindow::onTimer(std::function<void()> handler) { connect(timer_, &QTime
 void FormWindow::setCaption(std::string_view name, const QString& caption)
 {
     // QLabel and QAbstractButton skip an unchanged text themselves.
-    if (auto* label = control<QLabel>(name))
+    if (auto* label = qobject_cast<QLabel*>(named(name)))
         label->setText(caption);
     else
         control<QAbstractButton>(name)->setText(caption);
@@ -89,7 +112,7 @@ void FormWindow::setCaption(std::string_view name, const QString& caption)
 
 void FormWindow::setBoxTextIfChanged(std::string_view name, const QString& text)
 {
-    if (auto* multiLine = control<QPlainTextEdit>(name)) {
+    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(named(name))) {
         if (multiLine->toPlainText() != text)
             multiLine->setPlainText(text);
     } else if (auto* oneLine = control<QLineEdit>(name); oneLine->text() != text) {

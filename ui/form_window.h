@@ -17,26 +17,38 @@ class QTimer;
 
 namespace zarvo {
 
-// A main window built from its description, with what every edition's window shares: the board
-// over its cell buttons, the clock timer running from creation, the default button, and the
-// Exit, Time and Date and About commands.
+// The skeleton of every edition's main window: built from its description, with the board over
+// its cell buttons, the clock timer running from creation, the default button, and the Exit,
+// Time and Date and About commands that every edition shares.
+//
+// A window's life before it is first shown is open(): the load step, which holds the name prompt,
+// then the initialise step. An edition fills in the two steps; the order is fixed here.
 class FormWindow : public QMainWindow {
 public:
     FormWindow(const FormDescription& form, UiServices& services);
 
-    // The creation handling that runs before the window is first shown.
-    virtual void open() = 0;
+    // The creation handling, run once before the window is first shown.
+    void open();
 
-    template <class Widget>
-    Widget* control(std::string_view name) const
+    // The named control, menu item or timer. A name the window does not have, or a control of
+    // another kind, is a programming error: the program stops at once, naming it.
+    template <class Control>
+    Control* control(std::string_view name) const
     {
-        return findChild<Widget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        auto* found = qobject_cast<Control*>(named(name));
+        if (!found)
+            wrongKind(name, Control::staticMetaObject.className());
+        return found;
     }
     QAction* menuItem(std::string_view name) const;
-    bool hasControl(std::string_view name) const;
     QPushButton* cell(CellIndex index) const { return cells_[static_cast<std::size_t>(index)]; }
 
 protected:
+    // Load: the window loading, with the name prompt; runs to its end before Initialize.
+    virtual void Load() = 0;
+    // Initialize: what creation does once the window is loaded; nothing unless an edition says.
+    virtual void Initialize() { }
+
     CellBoard& board() { return *board_; }
     UiServices& services() { return services_; }
     QTimer& timer() { return *timer_; }
@@ -44,6 +56,8 @@ protected:
     // Connects a handler to the Click of the named push button, option button, drop-down list or
     // menu item. Checkable menu items keep their marks: handlers set them.
     void onClick(std::string_view name, std::function<void()> handler);
+    // Connects a handler to the Change of the named drop-down list: the user edited its field.
+    void onChange(std::string_view name, std::function<void()> handler);
     void onCellClick(std::function<void(CellIndex)> handler);
     void onTimer(std::function<void()> handler);
 
@@ -62,6 +76,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QObject* named(std::string_view name) const;
+    [[noreturn]] void wrongKind(std::string_view name, const char* kind) const;
+
     UiServices& services_;
     std::array<QPushButton*, kCellCount> cells_ {};
     std::optional<ButtonBoard> board_;

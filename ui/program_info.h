@@ -2,12 +2,14 @@
 
 namespace zarvo {
 
-// What a program's version resource says about it; generated per edition at configure time.
+// What a program says about itself: its version resource's values, the title of its message
+// boxes and its installed name; generated per edition at configure time.
 struct ProgramInfo {
     const char* productName;
     const char* internalName;
     const char* version;  // numeric, dotted
     const char* versionText;  // as the version strings read
+    const char* programTitle;  // of a message box without a title of its own
     const char* desktopName;  // the installed program and its desktop entry
 };
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "locale_clock.h"
-#include "plain_text.h"
+#include "string_conversion.h"
 
 namespace zarvo {
 namespace {

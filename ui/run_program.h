@@ -10,7 +10,7 @@ namespace zarvo {
 // A program's whole life: the application, the services, the window and its start-up, the event
 // loop. The command line is not read.
 template <class Window>
-int runProgram(const ProgramInfo& program, const QString& title)
+int runProgram(const ProgramInfo& program)
 {
     int argumentCount = 1;
     char programName[] = "zarvo-chess";
@@ -20,7 +20,7 @@ int runProgram(const ProgramInfo& program, const QString& title)
     QApplication::setApplicationVersion(QString::fromUtf8(program.version));
     QApplication::setDesktopFileName(QString::fromUtf8(program.desktopName));
 
-    QtServices services(title);
+    QtServices services(QString::fromUtf8(program.programTitle));
     Window window(services);
     window.open();
     window.show();

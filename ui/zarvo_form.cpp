@@ -5,7 +5,7 @@
 namespace zarvo {
 namespace {
 
-constexpr FontSpec kClockFont {"Times New Roman", 14.25, true};
+constexpr FontSpec kClockFont {kClockFamilies, 14.25, true};
 constexpr unsigned kClockBox = ReadOnly | MultiLine | Centred | ButtonFace;
 
 using enum ControlKind;
@@ -43,7 +43,14 @@ constexpr std::array kMenus{
 };
 // clang-format on
 
-constexpr FormDescription kForm {"frmZarvoChess", 9000, 6705, kControls, kMenus, "cmdStartgame", "tmrTime", 1000};
+constexpr FormDescription kForm {.name = "frmZarvoChess",
+    .clientWidth = 9000,
+    .clientHeight = 6705,
+    .controls = kControls,
+    .menus = kMenus,
+    .defaultButton = "cmdStartgame",
+    .timer = "tmrTime",
+    .timerInterval = 1000};
 
 }  // namespace
 

@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "colour_list.h"
 #include "computer_opponent.h"
 #include "move_handling.h"
 #include "name_prompt.h"
-#include "plain_text.h"
+#include "string_conversion.h"
 #include "zarvo_form.h"
 
 namespace zarvo {
@@ -24,18 +25,13 @@ QString scoreLine(const std::string& name, std::int16_t count)
 ZarvoWindow::ZarvoWindow(UiServices& services)
     : FormWindow(zarvoForm(), services)
 {
-    using Handler = void (ZarvoWindow::*)();
-    static constexpr std::pair<const char*, Handler> kHandlers[] = {
-        {"cobSelectColours", &ZarvoWindow::cobSelectColours_Click},
-        {"cobPlayers", &ZarvoWindow::cobPlayers_Click},
-        {"cobwhoFirst", &ZarvoWindow::cobwhoFirst_Click},
-        {"cmdStartgame", &ZarvoWindow::cmdStartgame_Click},
-        {"mnuSinglePlayer", &ZarvoWindow::mnuSinglePlayer_Click},
-        {"mnuTwoPlayers", &ZarvoWindow::mnuTwoPlayers_Click},
-        {"mnuGame_New", &ZarvoWindow::mnuGame_New_Click},
-    };
-    for (const auto& [name, handler] : kHandlers)
-        onClick(name, [this, handler] { (this->*handler)(); });
+    onClick("cobSelectColours", [this] { cobSelectColours_Click(); });
+    onClick("cobPlayers", [this] { cobPlayers_Click(); });
+    onClick("cobwhoFirst", [this] { cobwhoFirst_Click(); });
+    onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
+    onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
+    onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
+    onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
     onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
     onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
     onClick("mnuAbout_About", [this] { showAbout("\r"); });
@@ -43,26 +39,29 @@ ZarvoWindow::ZarvoWindow(UiServices& services)
     onTimer([this] { tmrTime_Timer(); });
 }
 
-void ZarvoWindow::Initialize()
+void ZarvoWindow::Load() { state_.PlayerName = promptPlayerName(services()); }
+
+void ZarvoWindow::Initialize() { startUp(PlayersMarks::Cleared); }
+
+void ZarvoWindow::startUp(PlayersMarks marks)
 {
-    Load();
-    list("cobSelectColours").addItemAt(kBlackItem, QStringLiteral("Black"));
-    list("cobSelectColours").addItemAt(kWhiteItem, QStringLiteral("White"));
+    addColourItems(list("cobSelectColours"));
     list("cobPlayers").addItemAt(kSingleItem, QStringLiteral("Single"));
     list("cobPlayers").addItemAt(kTwoItem, QStringLiteral("Two"));
     list("cobwhoFirst").addItemAt(kFirstPlayerItem, toQt(state_.PlayerName));
     list("cobwhoFirst").addItemAt(kSecondPlayerItem, QStringLiteral("Computer"));
-    clearPlayersMarks();
+    if (marks == PlayersMarks::Cleared) {
+        setMark("mnuTwoPlayers", false);
+        setMark("mnuSinglePlayer", false);
+    }
     timer().setInterval(zarvoForm().timerInterval);
     Reset(state_, board());
 }
 
-void ZarvoWindow::Load() { state_.PlayerName = promptPlayerName(services()); }
-
-void ZarvoWindow::clearPlayersMarks()
+void ZarvoWindow::handOverMark(std::string_view item, std::string_view other)
 {
-    setMark("mnuTwoPlayers", false);
-    setMark("mnuSinglePlayer", false);
+    setMark(other, isMarked(item));
+    setMark(item, !isMarked(item));
 }
 
 void ZarvoWindow::cobSelectColours_Click()
@@ -145,15 +144,13 @@ void ZarvoWindow::cmdStartgame_Click()
 
 void ZarvoWindow::mnuSinglePlayer_Click()
 {
-    setMark("mnuTwoPlayers", isMarked("mnuSinglePlayer"));
-    setMark("mnuSinglePlayer", !isMarked("mnuSinglePlayer"));
+    handOverMark("mnuSinglePlayer", "mnuTwoPlayers");
     list("cobPlayers").setSelectedPosition(kSingleItem);
 }
 
 void ZarvoWindow::mnuTwoPlayers_Click()
 {
-    setMark("mnuSinglePlayer", isMarked("mnuTwoPlayers"));
-    setMark("mnuTwoPlayers", !isMarked("mnuTwoPlayers"));
+    handOverMark("mnuTwoPlayers", "mnuSinglePlayer");
     list("cobPlayers").setSelectedPosition(kTwoItem);
 }
 

@@ -7,46 +7,46 @@
 namespace zarvo {
 
 // frmZarvoChess, the window of the released game: setup, play against the computer or between
-// two players, the clock and the menu commands. Editions replace the players handling through
-// the virtual handlers.
+// two players, the clock and the menu commands. Editions replace the players handling and the
+// start-up through the virtual handlers.
 class ZarvoWindow : public FormWindow {
 public:
     explicit ZarvoWindow(UiServices& services);
 
-    // Start-up: the name prompt, the option lists, the timer and a new game; the window is shown
-    // afterwards.
-    void Initialize();
-    void open() override { Initialize(); }
-
     const GameState& state() const { return state_; }
 
 protected:
-    // Item positions of the lists.
-    static constexpr int kBlackItem = 0;
-    static constexpr int kWhiteItem = 1;
+    // Item positions of the players and who-first lists.
     static constexpr int kSingleItem = 0;
     static constexpr int kTwoItem = 1;
     static constexpr int kFirstPlayerItem = 0;
     static constexpr int kSecondPlayerItem = 1;
 
+    // The name prompt.
+    void Load() override;
+    // The option lists, both Players marks cleared, the timer and a new game.
+    void Initialize() override;
     virtual void cobPlayers_Click();
     virtual void mnuSinglePlayer_Click();
     virtual void mnuTwoPlayers_Click();
-    // Start-up clears both Players marks.
-    virtual void clearPlayersMarks();
 
-    enum class OnSecondName { CheckTwoPlayers, KeepMarks };
+    // Initialize with or without clearing the Players marks.
+    enum class PlayersMarks { Cleared, AsDesigned };
+    void startUp(PlayersMarks marks);
+
     // Switches to two players and asks for the second name; a blank one falls back to one player
     // by selecting "Single" in the players list.
+    enum class OnSecondName { CheckTwoPlayers, KeepMarks };
     void askSecondPlayerName(OnSecondName marks);
     void readinessTest();
+    // Gives `other` the mark that `item` has now, then inverts `item`'s.
+    void handOverMark(std::string_view item, std::string_view other);
 
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
 
     GameState state_;
 
 private:
-    void Load();
     void cobSelectColours_Click();
     void cobwhoFirst_Click();
     void StartGame();

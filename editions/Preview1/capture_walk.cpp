@@ -14,15 +14,6 @@
 #include <string>
 
 namespace zarvo {
-namespace {
-
-bool onRing(int cell)
-{
-    const auto edge = [](int line) { return line == 0 || line == kLastLine; };
-    return edge(columnOf(cell)) || edge(rowOf(cell));
-}
-
-}  // namespace
 
 void captureWalk(CellBoard& board, Services& services, CellIndex cell, bool blackToMove)
 {
@@ -36,8 +27,7 @@ void captureWalk(CellBoard& board, Services& services, CellIndex cell, bool blac
                 break;
             const int closing = scan + d;
             if (stoodOn == opponent && board.cellText(static_cast<CellIndex>(closing)) == mover)
-                for (int written = closing; written != cell - d; written -= d)
-                    board.setCellText(static_cast<CellIndex>(written), mover);
+                writeLine(board, closing, cell, d, mover);
             services.messageBox("Index_loop : " + std::to_string(scan) + " xy : " + std::to_string(d), "",
                 MessageIcon::None, MessageButtons::Ok);
         }

@@ -9,7 +9,7 @@
 namespace zarvo {
 namespace {
 
-constexpr FontSpec kClockFont {"Times New Roman", 15.75, true};
+constexpr FontSpec kClockFont {kClockFamilies, 15.75, true};
 constexpr unsigned kClockBox = ReadOnly | Centred | ButtonFace;
 
 // clang-format off
@@ -39,11 +39,14 @@ constexpr std::array kAdded{
 
 const FormDescription& preview1Form()
 {
-    const FormDescription& base = preview2Form();
-    static const std::vector<ControlSpec> controls = patchControls(base.controls, kChanges, kRemoved, kAdded);
-    static const std::vector<MenuSpec> menus = menusWithout(base.menus, "mnuPlayers");
-    static const FormDescription form {base.name, base.clientWidth, base.clientHeight, controls, menus,
-        base.defaultButton, base.timer, base.timerInterval};
+    static const FormDescription form = [] {
+        FormDescription patched = preview2Form();
+        static const std::vector<ControlSpec> controls = patchControls(patched.controls, kChanges, kRemoved, kAdded);
+        static const std::vector<MenuSpec> menus = menusWithout(patched.menus, "mnuPlayers");
+        patched.controls = controls;
+        patched.menus = menus;
+        return patched;
+    }();
     return form;
 }
 

@@ -12,6 +12,7 @@ public:
     explicit Preview1Window(UiServices& services);
 
 protected:
+    // The name prompt alone.
     void Load() override;
     void cmdChess_Click(CellIndex cell) override;
     void tmrTime_Timer() override;

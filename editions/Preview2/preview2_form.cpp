@@ -9,7 +9,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr FontSpec kNowFont {"Times New Roman", 12, true};
+constexpr FontSpec kNowFont {kClockFamilies, 12, true};
 
 // clang-format off
 constexpr std::array kControls{
@@ -30,7 +30,14 @@ constexpr std::array kControls{
 };
 // clang-format on
 
-const FormDescription kForm {"frmZarvoChess", 9375, 6750, kControls, zarvoMenus(), "cmdStartgame", "tmrTime", 1000};
+const FormDescription kForm {.name = "frmZarvoChess",
+    .clientWidth = 9375,
+    .clientHeight = 6750,
+    .controls = kControls,
+    .menus = zarvoMenus(),
+    .defaultButton = "cmdStartgame",
+    .timer = "tmrTime",
+    .timerInterval = 1000};
 
 }  // namespace
 

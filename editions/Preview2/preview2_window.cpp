@@ -5,22 +5,21 @@
 #include <QPushButton>
 
 #include "capture_rule.h"
-#include "drop_down_list.h"
+#include "colour_list.h"
+#include "game_state.h"
 #include "name_prompt.h"
-#include "plain_text.h"
 #include "preview2_form.h"
+#include "string_conversion.h"
 
 namespace zarvo {
-namespace {
-
-constexpr int kBlackItem = 0;
-constexpr int kWhiteItem = 1;
-
-}  // namespace
 
 Preview2Window::Preview2Window(UiServices& services)
     : Preview2Window(preview2Form(), services)
-{ }
+{
+    onChange("comSelectColours", [this] { comSelectColours_Change(); });
+    onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
+    onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
+}
 
 Preview2Window::Preview2Window(const FormDescription& form, UiServices& services)
     : FormWindow(form, services)
@@ -32,14 +31,6 @@ Preview2Window::Preview2Window(const FormDescription& form, UiServices& services
     onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
     onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
     onClick("mnuAbout_About", [this] { mnuAbout_About_Click(); });
-    // The first preview has neither the colour list nor the Players menu.
-    if (hasControl("comSelectColours"))
-        connect(control<DropDownList>("comSelectColours"), &DropDownList::Change, this,
-            [this] { comSelectColours_Change(); });
-    if (hasControl("mnuPlayers")) {
-        onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
-        onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
-    }
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
 }
@@ -47,8 +38,7 @@ Preview2Window::Preview2Window(const FormDescription& form, UiServices& services
 void Preview2Window::Load()
 {
     state_.PlayerName = promptPlayerName(services());
-    control<DropDownList>("comSelectColours")->addItemAt(kBlackItem, QStringLiteral("Black"));
-    control<DropDownList>("comSelectColours")->addItemAt(kWhiteItem, QStringLiteral("White"));
+    addColourItems(*control<DropDownList>("comSelectColours"));
 }
 
 // The Click of optBlack and of optWhite.
@@ -75,7 +65,7 @@ void Preview2Window::comSelectColours_Change()
 void Preview2Window::cmdChess_Click(CellIndex cell)
 {
     state_.MoveMade
-        = captureLines(board(), cell, state_.BlackToMove, CaptureMode::Apply, OccupiedCell::Overwritten).MoveMade;
+        = captureLines(board(), cell, state_.BlackToMove, CaptureMode::Apply, OccupiedCell::Overwritten).captured;
     if (state_.TurnsAlternate)
         state_.BlackToMove = !state_.BlackToMove;
 }
@@ -83,10 +73,7 @@ void Preview2Window::cmdChess_Click(CellIndex cell)
 void Preview2Window::tmrTime_Timer()
 {
     setBoxTextIfChanged("txtNow", services().generalDateTime());
-    const PieceCounts counts = countPieces(board());
-    state_.EmptyCount = counts.empty;
-    state_.BlackCount = counts.black;
-    state_.WhiteCount = counts.white;
+    recount(state_, board());
     // Ticks go on while the result box is open; they do the rest of their work but announce nothing.
     if (state_.EmptyCount == 0 && !announcing_) {
         announcing_ = true;

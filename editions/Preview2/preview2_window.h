@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form_window.h"
+#include "game_state.h"
 
 namespace zarvo {
 
@@ -25,15 +26,14 @@ class Preview2Window : public FormWindow {
 public:
     explicit Preview2Window(UiServices& services);
 
-    void open() override { Load(); }
-
     const Preview2State& state() const { return state_; }
 
 protected:
-    // The first preview's window, with the handlers it shares wired to the controls it has.
+    // A window of this family: the handlers of the controls that both previews have.
     Preview2Window(const FormDescription& form, UiServices& services);
 
-    virtual void Load();
+    // The name prompt, then the colour list's two items. There is no Initialize.
+    void Load() override;
     virtual void cmdChess_Click(CellIndex cell);
     virtual void tmrTime_Timer();
     virtual void mnuGame_New_Click();

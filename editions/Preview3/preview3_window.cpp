@@ -20,8 +20,7 @@ void Preview3Window::cobPlayers_Click()
 
 void Preview3Window::mnuSinglePlayer_Click()
 {
-    setMark("mnuTwoPlayers", isMarked("mnuSinglePlayer"));
-    setMark("mnuSinglePlayer", !isMarked("mnuSinglePlayer"));
+    handOverMark("mnuSinglePlayer", "mnuTwoPlayers");
     state_.SinglePlayer = true;
     list("cobPlayers").setSelectedPosition(kSingleItem);
 }
@@ -30,8 +29,7 @@ void Preview3Window::mnuSinglePlayer_Click()
 // the number of players as chosen.
 void Preview3Window::mnuTwoPlayers_Click()
 {
-    setMark("mnuSinglePlayer", isMarked("mnuTwoPlayers"));
-    setMark("mnuTwoPlayers", !isMarked("mnuTwoPlayers"));
+    handOverMark("mnuTwoPlayers", "mnuSinglePlayer");
     InputSecondPlayerName();
 }
 

@@ -15,7 +15,8 @@ protected:
     void cobPlayers_Click() override;
     void mnuSinglePlayer_Click() override;
     void mnuTwoPlayers_Click() override;
-    void clearPlayersMarks() override { }
+    // The released game's start-up, leaving the Players marks as the window has them.
+    void Initialize() override { startUp(PlayersMarks::AsDesigned); }
 
 private:
     void InputSecondPlayerName();

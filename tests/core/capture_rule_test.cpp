@@ -194,7 +194,7 @@ TEST(CaptureLines, OverwrittenVariantAcceptsAnOccupiedCell)
         ArrayBoard board = boardWith(c.before);
         const Capture capture
             = captureLines(board, static_cast<CellIndex>(c.cell), true, CaptureMode::Apply, OccupiedCell::Overwritten);
-        EXPECT_EQ(capture.MoveMade, c.moveMade);
+        EXPECT_EQ(capture.captured, c.moveMade);
         EXPECT_EQ(piecesOf(board), c.after);
     }
 }

@@ -28,13 +28,7 @@ struct Turn {
         state.SecondPlayerName = "Bo";
     }
     void click(int cell) { playTurn(state, board, services, static_cast<CellIndex>(cell)); }
-    void expectCountsMatchTheBoard() const
-    {
-        const PieceCounts counts = countPieces(board);
-        EXPECT_EQ(state.EmptyCount, counts.empty);
-        EXPECT_EQ(state.BlackCount, counts.black);
-        EXPECT_EQ(state.WhiteCount, counts.white);
-    }
+    void expectCountsMatchTheBoard() const { EXPECT_EQ(testing::countsOf(state), countPieces(board)); }
 };
 
 const Pieces kStart {{44, 55}, {45, 54}};

@@ -94,11 +94,8 @@ GameOutcome playWholeGame(bool singlePlayer, bool playerBlack, unsigned seed)
             break;
 
         EXPECT_TRUE(testing::holdsOnlyCellTexts(board));
-        const PieceCounts counts = countPieces(board);
         EXPECT_EQ(state.EmptyCount + state.BlackCount + state.WhiteCount, kCellCount);
-        EXPECT_EQ(state.EmptyCount, counts.empty);
-        EXPECT_EQ(state.BlackCount, counts.black);
-        EXPECT_EQ(state.WhiteCount, counts.white);
+        EXPECT_EQ(testing::countsOf(state), countPieces(board));
         EXPECT_NE(board.cellText(static_cast<CellIndex>(cell)), kEmptyCell);
         EXPECT_EQ(state.BlackToMove, singlePlayer ? moverBlack : !moverBlack);
     }

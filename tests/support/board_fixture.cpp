@@ -75,4 +75,13 @@ bool holdsOnlyCellTexts(const CellBoard& board)
     return true;
 }
 
+PieceCounts countsOf(const GameState& state) { return {state.EmptyCount, state.BlackCount, state.WhiteCount}; }
+
 }  // namespace zarvo::testing
+
+namespace zarvo {
+void PrintTo(const PieceCounts& counts, std::ostream* out)
+{
+    *out << counts.empty << " empty, " << counts.black << " black, " << counts.white << " white";
+}
+}  // namespace zarvo

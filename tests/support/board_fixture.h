@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "array_board.h"
+#include "game_state.h"
 
 namespace zarvo::testing {
 
@@ -22,5 +23,12 @@ Pieces piecesOf(const CellBoard& board);
 // Ten rows of x (black), o (white) and . (empty), for failure messages.
 std::string picture(const CellBoard& board);
 bool holdsOnlyCellTexts(const CellBoard& board);
+// The record's three counters, to compare with countPieces in one expectation.
+PieceCounts countsOf(const GameState& state);
 
 }  // namespace zarvo::testing
+
+namespace zarvo {
+void PrintTo(const PieceCounts& counts, std::ostream* out);
+
+}  // namespace zarvo

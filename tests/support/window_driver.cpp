@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "button_board.h"
-#include "plain_text.h"
 #include "qt_printers.h"
+#include "string_conversion.h"
 
 namespace zarvo::testing {
 

@@ -58,6 +58,12 @@ struct ExpectedControl {
 };
 void expectControl(const FormWindow& window, const ExpectedControl& expected);
 
+// Whether the window has a control, menu or menu item of that name.
+inline bool hasNamed(const QObject& window, const char* name)
+{
+    return window.findChild<QObject*>(QString::fromUtf8(name)) != nullptr;
+}
+
 // Writes a position into the cell captions, which are the window's board.
 void placeOnCells(const FormWindow& window, const Pieces& pieces);
 

@@ -15,6 +15,7 @@
 #include "case_name.h"
 #include "qt_printers.h"
 #include "scripted_ui_services.h"
+#include "string_conversion.h"
 #include "window_driver.h"
 #include "zarvo_window.h"
 
@@ -60,7 +61,7 @@ protected:
     QString caption(std::string_view label) { return window.template control<QLabel>(label)->text(); }
     QString box(std::string_view name)
     {
-        if (auto* multiLine = window.template control<QPlainTextEdit>(name))
+        if (auto* multiLine = window.template findChild<QPlainTextEdit*>(toQt(name)))
             return multiLine->toPlainText();
         return window.template control<QLineEdit>(name)->text();
     }

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "credits.h"
-#include "plain_text.h"
+#include "string_conversion.h"
 #include "window_fixture.h"
 #include "wrapping_button.h"
 

@@ -1,6 +1,6 @@
 #include <QMap>
 
-#include "plain_text.h"
+#include "string_conversion.h"
 #include "window_fixture.h"
 
 namespace zarvo {
@@ -33,7 +33,7 @@ protected:
         ScriptedUiServices referenceServices(referenceScript);
         ZarvoWindow reference(referenceServices);
         referenceScript.expectInput(kNamePrompt, kNameTitle, "Ann");
-        reference.Initialize();
+        reference.open();
         reference.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&reference));
         return geometries(reference);

@@ -22,7 +22,7 @@ TEST_F(GameSetup, StartUpPromptsBeforeTheListsAndTicksIntoTheHiddenWindow)
         EXPECT_EQ(caption("lblScoreComputer"), QStringLiteral(" : 0"));
         EXPECT_EQ(box("txtTime"), services.time);
     });
-    window.Initialize();
+    window.open();
 
     EXPECT_EQ(items("cobSelectColours"), (QStringList {QStringLiteral("Black"), QStringLiteral("White")}));
     EXPECT_EQ(items("cobPlayers"), (QStringList {QStringLiteral("Single"), QStringLiteral("Two")}));
@@ -50,7 +50,7 @@ TEST_F(GameSetup, AnonymousPlayerHeadsTheWhoFirstList)
                     MessageIcon::Question, MessageButtons::YesNo),
             kReplyNo)
         .expect(message("Okay... you are Anonymous now.", "That's all right~", MessageIcon::None, MessageButtons::Ok));
-    window.Initialize();
+    window.open();
     EXPECT_EQ(items("cobwhoFirst").value(0), QStringLiteral("Anonymous"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(GameSetup, StartButtonOnlyOnceAllThreeListsAreChosenInAnyOrder)
         ScriptedUiServices orderServices(orderScript);
         ZarvoWindow fresh(orderServices);
         orderScript.expectInput(kNamePrompt, kNameTitle, "Ann");
-        fresh.Initialize();
+        fresh.open();
         for (std::size_t i = 0; i < lists.size(); ++i) {
             EXPECT_FALSE(fresh.control<QPushButton>("cmdStartgame")->isEnabled());
             fresh.control<DropDownList>(lists[i])->setSelectedPosition(0);

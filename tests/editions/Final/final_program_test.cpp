@@ -38,13 +38,14 @@ TEST_F(FinalProgram, StartsThroughTheRealNamePromptWhileTheClockTicks)
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Your name please~~"));
         EXPECT_EQ(prompt.labelText(), QStringLiteral("Please enter your name :"));
         EXPECT_TRUE(prompt.textValue().isEmpty());
-        QTest::qWait(1300);  // the timer ticks into the hidden window meanwhile
+        // The timer ticks into the hidden window meanwhile.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.control<QLabel>("lblScorePlayer")->text() == QStringLiteral(" : 0"); }, 3000));
         EXPECT_FALSE(window.isVisible());
-        EXPECT_EQ(window.control<QLabel>("lblScorePlayer")->text(), QStringLiteral(" : 0"));
         QTest::keyClicks(prompt.findChild<QLineEdit*>(), QStringLiteral("<b>Ann</b> & Bo"));
         prompt.accept();
     });
-    window.Initialize();
+    window.open();
     EXPECT_EQ(window.state().PlayerName, "<b>Ann</b> & Bo");
 }
 

@@ -44,7 +44,7 @@ TEST_F(Preview1, WindowDiffersFromTheSecondPreviewAsDesigned)
     }
     for (const char* absent :
         {"txtNow", "comSelectColours", "comPlayFirstOrSecond", "mnuPlayers", "mnuSinglePlayer", "mnuTwoPlayers"})
-        EXPECT_FALSE(window.hasControl(absent)) << absent;
+        EXPECT_FALSE(hasNamed(window, absent)) << absent;
     // Unchanged from the second preview.
     EXPECT_EQ(window.centralWidget()->size(), QSize(625, 450));
     EXPECT_EQ(window.control<QWidget>("optBlack")->geometry(), QRect(432, 48, 153, 33));

@@ -45,7 +45,7 @@ TEST_F(Preview2, EveryControlAsDesigned)
     for (const ExpectedControl& expected : controls)
         expectControl(window, expected);
     for (const char* absent : {"txtTime", "txtDate", "cobSelectColours", "cobPlayers", "cobwhoFirst"})
-        EXPECT_FALSE(window.hasControl(absent)) << absent;
+        EXPECT_FALSE(hasNamed(window, absent)) << absent;
     EXPECT_EQ(window.centralWidget()->size(), QSize(625, 450));
     EXPECT_EQ(window.control<QGroupBox>("fraChoose")->findChildren<QWidget*>().size(), 0);
     EXPECT_EQ(option("optBlack").text(), QStringLiteral("Play as BLACK (You First)"));
