@@ -2,12 +2,15 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace zarvo {
 
 DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     : QComboBox(parent)
 {
+    // A wheel step must not give the list the focus, or the step would pick at once.
+    setFocusPolicy(Qt::StrongFocus);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -44,6 +47,15 @@ void DropDownList::removeItemAt(int position)
         setCurrentIndex(-1);
         setEditText(shown);
     }
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void DropDownList::setSelectedPosition(int position)

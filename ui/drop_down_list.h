@@ -7,7 +7,8 @@ namespace zarvo {
 // A drop-down list with an edit field whose Click means "an item was chosen": a person picking
 // one with the mouse or the keyboard, or the program setting the selected position, which raises
 // Click at once, also when the position does not change. Typing in the edit field selects
-// nothing; it raises Change only. Adding or removing items never raises Click.
+// nothing; it raises Change only. Adding or removing items never raises Click. The wheel picks
+// only in a list that has the keyboard focus: scrolling past a list is not picking from it.
 class DropDownList final : public QComboBox {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
 Q_SIGNALS:
     void Click();
     void Change();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace zarvo

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <vector>
 
@@ -23,6 +26,19 @@ inline void pick(DropDownList& list, int position)
     const QRect item = view->visualRect(view->model()->index(position, 0));
     // Near the item's start: a long item runs past the screen's edge.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(item.left() + 8, item.center().y()));
+}
+
+// One step of the mouse wheel over the middle of a widget, delivered as the window system
+// delivers it: to the widget under the pointer, spontaneous, passed to its parents if ignored.
+inline void wheelOver(QWidget& widget, int steps)
+{
+    const QPoint middle = widget.rect().center();
+    QWidget* under = widget.childAt(middle) ? widget.childAt(middle) : &widget;
+    const QPointF position = under->mapFrom(&widget, middle);
+    QWheelEvent event(position, under->mapToGlobal(position), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(under, &event);
 }
 
 inline void tick(FormWindow& window)

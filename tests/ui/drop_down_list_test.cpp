@@ -55,6 +55,31 @@ TEST_F(DropDownListTest, PickingWithTheKeyboardRaisesClick)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(DropDownListTest, TheWheelPicksNothingInAListWithoutTheFocus)
+{
+    for (const int selected : {-1, 0}) {
+        SCOPED_TRACE(selected);
+        if (selected >= 0)
+            testing::pick(list, selected);
+        const int clicksBefore = static_cast<int>(clicks.count());
+        other.setFocus();
+        testing::wheelOver(list, 1);
+        testing::wheelOver(list, -1);
+        EXPECT_EQ(list.selectedPosition(), selected);
+        EXPECT_EQ(clicks.count(), clicksBefore);
+        EXPECT_TRUE(other.hasFocus());
+    }
+}
+
+TEST_F(DropDownListTest, TheWheelPicksTheNextItemInAFocusedList)
+{
+    testing::pick(list, 0);
+    list.setFocus();
+    testing::wheelOver(list, 1);
+    EXPECT_EQ(list.selectedPosition(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(DropDownListTest, SettingThePositionRaisesClickAtOnceAlsoWhenUnchanged)
 {
     int positionSeen = -2;

@@ -175,6 +175,21 @@ TEST_F(GameSetup, TypingInTheListsChoosesNothing)
     EXPECT_FALSE(startButton().isEnabled());
 }
 
+TEST_F(GameSetup, ScrollingOverTheListsMidGameChangesNothing)
+{
+    start();
+    startGame(kBlack, kSingle, kFirstPlayer);
+    window.cell(0)->setFocus();
+    for (const char* name : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
+        for (const int steps : {1, -1})
+            wheelOver(list(name), steps);  // no second name is asked: the script would fail
+    EXPECT_EQ(list("cobSelectColours").selectedPosition(), kBlack);
+    EXPECT_EQ(list("cobPlayers").selectedPosition(), kSingle);
+    EXPECT_EQ(list("cobwhoFirst").selectedPosition(), kFirstPlayer);
+    EXPECT_TRUE(state().BlackToMove);
+    EXPECT_FALSE(startButton().isEnabled());
+}
+
 TEST_F(GameSetup, StartWithThePlayerFirst)
 {
     start();
