@@ -74,18 +74,26 @@ void Preview2Window::tmrTime_Timer()
 {
     setBoxTextIfChanged("txtNow", services().generalDateTime());
     recount(state_, board());
-    // Ticks go on while the result box is open; they do the rest of their work but announce nothing.
+    // The box opens just after the tick, not inside it: Qt does not re-enter a timer whose handler
+    // is still running, so a box opened here would stop the clock for as long as it stays open.
+    // Ticks meanwhile do all their work but announce nothing.
     if (state_.EmptyCount == 0 && !announcing_) {
         announcing_ = true;
-        const bool moverAhead
-            = state_.BlackToMove ? state_.BlackCount > state_.WhiteCount : state_.WhiteCount > state_.BlackCount;
-        const char* result = state_.BlackCount == state_.WhiteCount ? "Draw...."
-            : moverAhead                                            ? "You Win !"
-                                                                    : "You lose !";
-        services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
-        announcing_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] { announceResult(); }, Qt::QueuedConnection);
     }
     showScores(state_.BlackCount, state_.WhiteCount);
+}
+
+// Told for the colour that the next click would place, from the counts of the tick that found
+// the board full.
+void Preview2Window::announceResult()
+{
+    const bool moverAhead
+        = state_.BlackToMove ? state_.BlackCount > state_.WhiteCount : state_.WhiteCount > state_.BlackCount;
+    const char* result = state_.BlackCount == state_.WhiteCount ? "Draw...." : moverAhead ? "You Win !" : "You lose !";
+    services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
+    announcing_ = false;
 }
 
 // The first line always counts black and the second white, whichever colour the player chose.

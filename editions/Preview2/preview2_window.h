@@ -47,6 +47,7 @@ private:
     void choose(bool black);
     void cmdStartgame_Click();
     void comSelectColours_Change();
+    void announceResult();
     void mnuSinglePlayer_Click();
     void mnuTwoPlayers_Click();
 

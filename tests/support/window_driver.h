@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -18,7 +21,7 @@
 namespace zarvo::testing {
 
 // Drives a window the way a person does: picks from a list's popup with the mouse, clicks
-// buttons and menu items; and fires the clock's tick at once.
+// buttons and menu items, turns the wheel; and waits for the clock's tick.
 inline void pick(DropDownList& list, int position)
 {
     list.showPopup();
@@ -41,9 +44,12 @@ inline void wheelOver(QWidget& widget, int steps)
     QApplication::instance()->notify(under, &event);
 }
 
+// Waits for the clock's next tick from its real timer, then for what the tick left to do.
 inline void tick(FormWindow& window)
 {
-    QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("tmrTime")), "timeout");
+    QSignalSpy ticked(window.control<QTimer>("tmrTime"), &QTimer::timeout);
+    EXPECT_TRUE(ticked.wait(2500)) << "no tick";
+    QCoreApplication::processEvents();
 }
 
 inline void clickCell(FormWindow& window, int cell)

@@ -2,15 +2,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "drop_down_list.h"
 #include "modal_driver.h"
 #include "preview2_window.h"
 #include "qt_printers.h"
 #include "qt_services.h"
+#include "window_driver.h"
 
 namespace zarvo {
 namespace {
@@ -33,6 +37,38 @@ TEST(Preview2Program, BoxesWithoutATitleShowDraft1)
         box.button(QMessageBox::Ok)->click();
     });
     QTest::keyClick(colours->lineEdit(), Qt::Key_A);
+}
+
+// The full-board result on the real box: the clock goes on ticking behind it for two seconds and
+// more, and it stays the only box.
+TEST(Preview2Program, TheClockTicksBehindTheRealResultBox)
+{
+    QtServices services(QStringLiteral("Draft1"));
+    Preview2Window window(services);
+    testing::openWithName(window, QStringLiteral("Ann"));
+    QTest::mouseClick(window.control<QRadioButton>("optBlack"), Qt::LeftButton);
+    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::Pieces full;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        (cell < 60 ? full.black : full.white).push_back(cell);
+    testing::placeOnCells(window, full);
+
+    int boxesSeen = 0;
+    whenDialogOpens([&](QWidget& dialog) {
+        auto& box = *qobject_cast<QMessageBox*>(&dialog);
+        EXPECT_EQ(box.text(), QStringLiteral("You Win !"));
+        auto* now = window.control<QLineEdit>("txtNow");
+        for (int tick = 0; tick < 2; ++tick) {
+            const QString shown = now->text();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return now->text() != shown; }, 2500)) << "the clock stopped";
+        }
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        boxesSeen = static_cast<int>(std::ranges::count_if(
+            windows, [](QWidget* widget) { return qobject_cast<QMessageBox*>(widget) && widget->isVisible(); }));
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxesSeen > 0; }, 8000));
+    EXPECT_EQ(boxesSeen, 1);
 }
 
 }  // namespace

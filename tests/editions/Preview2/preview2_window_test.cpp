@@ -200,16 +200,32 @@ INSTANTIATE_TEST_SUITE_P(Preview2, FullBoard,
         FullCase {"FiftyFifty", 0, "optBlack", "Draw....", "Ann : 50", "Computer : 50"}),
     CaseName {});
 
-TEST_F(Preview2, OneResultBoxAtATimeThenAtEveryTickUntilNew)
+TEST_F(Preview2, TicksGoOnWhileTheResultBoxIsOpen)
 {
     startWith("optBlack");
     placeOnCells(window, fullBoard(2));
     expectResult("You Win !", [this] {
-        // A tick while the box is open does its work but opens no second box.
+        // Two ticks of the real timer with the box open: the clock and the score lines move on,
+        // and no second box opens (the script would fail on it).
         services.time = QStringLiteral("09:09:09");
         tick(window);
         EXPECT_EQ(box("txtNow"), QStringLiteral("2026/12/22 09:09:09"));
+        placeOnCells(window, fullBoard(-3));
+        services.time = QStringLiteral("09:09:10");
+        tick(window);
+        EXPECT_EQ(box("txtNow"), QStringLiteral("2026/12/22 09:09:10"));
+        EXPECT_EQ(caption("lblScorePlayer"), QStringLiteral("Ann : 47"));
+        EXPECT_EQ(caption("lblScoreComputer"), QStringLiteral("Computer : 53"));
     });
+    tick(window);
+    EXPECT_EQ(script.pending(), 0u);
+}
+
+TEST_F(Preview2, AResultAtEveryTickUntilNew)
+{
+    startWith("optBlack");
+    placeOnCells(window, fullBoard(2));
+    expectResult("You Win !");
     tick(window);
     expectResult("You Win !");
     tick(window);
