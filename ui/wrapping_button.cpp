@@ -6,35 +6,72 @@
 namespace zarvo {
 namespace {
 
-// Draws the control without its caption, then the caption wrapped into the contents area.
-void paintWrapped(QAbstractButton& button, const QStyleOptionButton& styled, QStyle::ControlElement control,
-    QStyle::SubElement contents, Qt::Alignment alignment, QPalette::ColorRole role)
+constexpr int kWrapped = Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+// Draws the control without its caption, then the caption as it fits the contents area.
+void paintFitted(QAbstractButton& button, const QStyleOptionButton& styled, QStyle::ControlElement control,
+    const QRect& area, Qt::Alignment alignment, QPalette::ColorRole role)
 {
     QStylePainter painter(&button);
     QStyleOptionButton option = styled;
     option.text.clear();
     painter.drawControl(control, option);
-    const QRect area = button.style()->subElementRect(contents, &option, &button);
-    painter.drawItemText(area, alignment | Qt::TextWordWrap | Qt::TextShowMnemonic, button.palette(),
-        button.isEnabled(), styled.text, role);
+    const DrawnCaption caption = fitCaption(button.fontMetrics(), area, styled.text);
+    painter.drawItemText(area, alignment | (caption.wrapped ? kWrapped : Qt::TextShowMnemonic), button.palette(),
+        button.isEnabled(), caption.text, role);
+}
+
+QRect contentsArea(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::SubElement contents)
+{
+    return button.style()->subElementRect(contents, &option, &button);
 }
 
 }  // namespace
+
+// Rather than every line cut at the top and bottom, one whole line.
+DrawnCaption fitCaption(const QFontMetrics& metrics, const QRect& area, const QString& caption)
+{
+    if (metrics.boundingRect(area, kWrapped, caption).height() <= area.height())
+        return {caption, true};
+    return {metrics.elidedText(caption, Qt::ElideRight, area.width(), Qt::TextShowMnemonic), false};
+}
+
+DrawnCaption WrappingButton::drawnCaption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return fitCaption(fontMetrics(), contentsArea(*this, option, QStyle::SE_PushButtonContents), option.text);
+}
 
 void WrappingButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintWrapped(
-        *this, option, QStyle::CE_PushButton, QStyle::SE_PushButtonContents, Qt::AlignCenter, QPalette::ButtonText);
+    paintFitted(*this, option, QStyle::CE_PushButton, contentsArea(*this, option, QStyle::SE_PushButtonContents),
+        Qt::AlignCenter, QPalette::ButtonText);
+}
+
+DrawnCaption WrappingOptionButton::drawnCaption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return fitCaption(fontMetrics(), contentsArea(*this, option, QStyle::SE_RadioButtonContents), option.text);
 }
 
 void WrappingOptionButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintWrapped(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents,
+    paintFitted(*this, option, QStyle::CE_RadioButton, contentsArea(*this, option, QStyle::SE_RadioButtonContents),
         Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
+}
+
+// Taking the focus, an exclusive option button takes the tab stop from its siblings; give it back.
+void WrappingOptionButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    for (auto* sibling : parentWidget()->findChildren<WrappingOptionButton*>(Qt::FindDirectChildrenOnly))
+        sibling->setFocusPolicy(static_cast<Qt::FocusPolicy>(sibling->focusPolicy() | Qt::TabFocus));
 }
 
 }  // namespace zarvo

@@ -1,5 +1,8 @@
 #include "window_driver.h"
 
+#include <QApplication>
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 #include "button_board.h"
@@ -18,6 +21,20 @@ QStringList focusOrder(QWidget& first, const QStringList& names)
         widget = widget->nextInFocusChain();
     } while (widget != &first);
     return order;
+}
+
+QStringList tabbedThrough(QWidget& first, int presses)
+{
+    first.setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        visited << focus->objectName();
+    }
+    return visited;
 }
 
 QStringList cellsDownward()

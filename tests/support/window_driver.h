@@ -67,6 +67,9 @@ inline QString shownCaption(const QAbstractButton& button)
 // The named widgets in the order the focus visits them, starting at `first`; other widgets in
 // the chain (a list's own line edit, the frames) are left out.
 QStringList focusOrder(QWidget& first, const QStringList& names);
+// The names of the widgets that Tab, pressed `presses` times from `first`, takes the focus to; a
+// list's own edit field counts as the list. The window must be active.
+QStringList tabbedThrough(QWidget& first, int presses);
 // The cells' names from cmdChess(99) down to cmdChess(0), the order the focus takes them.
 QStringList cellsDownward();
 

@@ -111,6 +111,13 @@ TEST_F(Layout, WindowIsFixedWithTheDesignedClientArea)
     EXPECT_EQ(window.control<QWidget>("fraScore")->geometry(), before);
 }
 
+// The released game's start button is two lines high: its waiting caption wraps and is whole.
+TEST_F(Layout, StartCaptionWrapsWhole)
+{
+    const auto& button = *window.control<WrappingButton>("cmdStartgame");
+    EXPECT_EQ(button.drawnCaption(), (DrawnCaption {QStringLiteral("Please choose the options above~"), true}));
+}
+
 TEST_F(Layout, ColourListLiesOverTheOptionsFrame)
 {
     const QObjectList stacking = window.centralWidget()->children();

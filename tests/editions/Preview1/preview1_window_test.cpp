@@ -68,6 +68,21 @@ TEST_F(Preview1, FocusFollowsTheTabPositions)
     EXPECT_EQ(focusOrder(*window.control<QWidget>("txtTime"), expected), expected);
 }
 
+TEST_F(Preview1, TabVisitsEveryStopInOrder)
+{
+    start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& time = *window.control<QWidget>("txtTime");
+    const QStringList options = {QStringLiteral("optWhite"), QStringLiteral("txtDate"), QStringLiteral("optBlack")};
+    EXPECT_EQ(tabbedThrough(time, 4), options + QStringList {QStringLiteral("txtTime")});
+    QTest::mouseClick(window.control<QRadioButton>("optWhite"), Qt::LeftButton);
+    EXPECT_EQ(tabbedThrough(time, 5),
+        QStringList {QStringLiteral("cmdStartgame")} + options + QStringList {QStringLiteral("txtTime")});
+    pressStart();
+    EXPECT_EQ(tabbedThrough(time, 4), options + QStringList {QStringLiteral("cmdChess(99)")});
+}
+
 TEST_F(Preview1, LoadIsTheNamePromptAlone)
 {
     start();

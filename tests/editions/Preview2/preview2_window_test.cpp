@@ -5,6 +5,7 @@
 #include "case_name.h"
 #include "preview2_window.h"
 #include "window_fixture.h"
+#include "wrapping_button.h"
 
 namespace zarvo::testing {
 namespace {
@@ -76,6 +77,22 @@ TEST_F(Preview2, FocusFollowsTheTabPositions)
     EXPECT_EQ(focusOrder(*window.control<QWidget>("txtNow"), expected), expected);
 }
 
+// With the board frame disabled the cells drop out; each option button is a stop of its own,
+// before a choice and after one.
+TEST_F(Preview2, TabVisitsEveryStopInOrder)
+{
+    start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& now = *window.control<QWidget>("txtNow");
+    const QStringList afterNow = {QStringLiteral("optWhite"), QStringLiteral("optBlack"),
+        QStringLiteral("comSelectColours"), QStringLiteral("comPlayFirstOrSecond"), QStringLiteral("txtNow")};
+    EXPECT_EQ(tabbedThrough(now, 5), afterNow);
+    EXPECT_EQ(tabbedThrough(now, 5), afterNow);
+    chooseColour("optBlack");
+    EXPECT_EQ(tabbedThrough(now, 6), QStringList {QStringLiteral("cmdStartgame")} + afterNow);
+}
+
 TEST_F(Preview2, LoadPromptsThenFillsTheColourList)
 {
     item("mnuTwoPlayers").setChecked(true);  // there is no Initialize to clear it
@@ -86,6 +103,20 @@ TEST_F(Preview2, LoadPromptsThenFillsTheColourList)
     EXPECT_TRUE(marked("mnuTwoPlayers"));
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
     EXPECT_EQ(state().TurnsAlternate, 0);
+}
+
+// The start button is one line high: a caption that would wrap is drawn on one line, elided,
+// instead of two lines cut at the top and bottom.
+TEST_F(Preview2, StartCaptionThatCannotWrapIsElidedOnOneLine)
+{
+    start();
+    const auto& button = *window.control<WrappingButton>("cmdStartgame");
+    const DrawnCaption waiting = button.drawnCaption();
+    EXPECT_FALSE(waiting.wrapped);
+    EXPECT_TRUE(waiting.text.startsWith(QStringLiteral("Please choose"))) << waiting.text.toStdString();
+    EXPECT_TRUE(waiting.text.endsWith(QChar(0x2026))) << waiting.text.toStdString();
+    chooseColour("optBlack");
+    EXPECT_EQ(button.drawnCaption(), (DrawnCaption {QStringLiteral("Ann, Click to play NOW !"), true}));
 }
 
 TEST_F(Preview2, OptionButtonsAndTheStartButton)
