@@ -1,7 +1,9 @@
 #include "qt_services.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "locale_clock.h"
@@ -30,6 +32,38 @@ QString displayedText(std::string_view text)
     return shown;
 }
 
+// A box that asks Yes or No closes on one of them only: Escape and the close button are neither,
+// so in such a box they answer nothing, and the window system is asked for no close button. A box
+// with OK alone closes on them as on OK.
+class AnsweredBox final : public QMessageBox {
+public:
+    AnsweredBox(Icon icon, const QString& title, StandardButtons buttons, QWidget* parent)
+        : QMessageBox(icon, title, QString(), buttons, parent)
+        , onlyByButtons_(buttons.testFlag(No))
+    {
+        if (onlyByButtons_)
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (onlyByButtons_ && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (onlyByButtons_)
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool onlyByButtons_;
+};
+
 }  // namespace
 
 QtServices::QtServices(QString programTitle)
@@ -41,8 +75,8 @@ std::int16_t QtServices::messageBox(
 {
     const auto standardButtons = buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                                   : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(iconOf(icon), title.empty() ? programTitle_ : toQt(title), QString(), standardButtons,
-        QApplication::activeWindow());
+    AnsweredBox box(
+        iconOf(icon), title.empty() ? programTitle_ : toQt(title), standardButtons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(displayedText(text));
     switch (box.exec()) {

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "drop_down_list.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "qt_services.h"
+#include "window_driver.h"
 #include "zarvo_window.h"
 
 namespace zarvo {
@@ -23,6 +25,17 @@ QMessageBox& messageBox(QWidget& dialog)
     auto* box = qobject_cast<QMessageBox*>(&dialog);
     EXPECT_NE(box, nullptr);
     return *box;
+}
+
+// Escape and the close button leave a Yes/No box open and unanswered.
+void expectOnlyItsButtonsAnswer(QMessageBox& box)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(box.close());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.isVisible()) << box.windowTitle().toStdString();
+    EXPECT_EQ(box.clickedButton(), nullptr);
+    EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
 class FinalProgram : public ::testing::Test {
@@ -99,6 +112,45 @@ TEST_F(FinalProgram, MessageBoxShowsTextAndTitleExactly)
     }
 }
 
+TEST_F(FinalProgram, NoNameIsAnsweredOnlyByItsButtons)
+{
+    ZarvoWindow window(services);
+    whenDialogOpens([](QWidget& prompt) {
+        whenDialogOpens([](QWidget& dialog) {
+            QMessageBox& box = messageBox(dialog);
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("No name ?"));
+            expectOnlyItsButtonsAnswer(box);
+            whenDialogOpens([](QWidget& anonymous) { messageBox(anonymous).button(QMessageBox::Ok)->click(); });
+            box.button(QMessageBox::No)->click();
+        });
+        qobject_cast<QDialog*>(&prompt)->accept();
+    });
+    window.open();
+    EXPECT_EQ(window.state().PlayerName, "Anonymous");
+}
+
+TEST_F(FinalProgram, PlayAgainIsAnsweredOnlyByItsButtons)
+{
+    ZarvoWindow window(services);
+    testing::openWithName(window, QStringLiteral("Ann"));
+    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
+        testing::pick(*window.control<DropDownList>(list), 0);
+    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::placeOnCells(window, {{44}, {45}});
+    whenDialogOpens([](QWidget& result) {
+        whenDialogOpens([](QWidget& dialog) {
+            QMessageBox& box = messageBox(dialog);
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Play again ?"));
+            expectOnlyItsButtonsAnswer(box);
+            box.button(QMessageBox::Yes)->click();
+        });
+        messageBox(result).button(QMessageBox::Ok)->click();
+    });
+    testing::clickCell(window, 46);  // turns white's last piece
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(testing::captionPieces(window), (testing::Pieces {{44, 55}, {45, 54}}));
+}
+
 TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 {
     ZarvoWindow window(services);
@@ -114,6 +166,7 @@ TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 
     whenDialogOpens([](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Really Exit ?"));
+        expectOnlyItsButtonsAnswer(messageBox(dialog));
         messageBox(dialog).button(QMessageBox::No)->click();
     });
     window.menuItem("mnuGame_Exit")->trigger();
