@@ -4,13 +4,15 @@ set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
 set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 
 # zarvo_add_program(<edition> VERSION a.b.c.d VERSION_TEXT text PROGRAM_TITLE title
-#                   DESKTOP_NAME name DESKTOP_TITLE title SOURCES ... LIBRARIES ...)
+#                   DESKTOP_NAME name DESKTOP_TITLE title [ORIGINAL_FILENAME name.exe]
+#                   SOURCES ... LIBRARIES ...)
 # One program: its version resource (compiled in on Windows), the same values as a header for the
 # program's information elsewhere, its desktop entry and its install rules. PROGRAM_TITLE is the
-# title of a message box without one of its own. Each program adds its installed name to the
-# global property ZARVO_PROGRAMS.
+# title of a message box without one of its own. The resource's original file name is the
+# program's own unless given. Each program adds its installed name to the global property
+# ZARVO_PROGRAMS.
 function(zarvo_add_program edition)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;VERSION_TEXT;PROGRAM_TITLE;DESKTOP_NAME;DESKTOP_TITLE"
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;VERSION_TEXT;PROGRAM_TITLE;DESKTOP_NAME;DESKTOP_TITLE;ORIGINAL_FILENAME"
                         "SOURCES;LIBRARIES")
   set(ZARVO_EDITION ${edition})
   set(ZARVO_VERSION ${ARG_VERSION})
@@ -19,6 +21,10 @@ function(zarvo_add_program edition)
   set(ZARVO_PROGRAM_TITLE ${ARG_PROGRAM_TITLE})
   set(ZARVO_DESKTOP_NAME ${ARG_DESKTOP_NAME})
   set(ZARVO_DESKTOP_TITLE ${ARG_DESKTOP_TITLE})
+  set(ZARVO_ORIGINAL_FILENAME ${ARG_DESKTOP_NAME}.exe)
+  if(ARG_ORIGINAL_FILENAME)
+    set(ZARVO_ORIGINAL_FILENAME ${ARG_ORIGINAL_FILENAME})
+  endif()
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   configure_file(${ZARVO_TEMPLATES}/edition_info.h.in ${generated}/edition_info.h @ONLY)
   configure_file(${ZARVO_TEMPLATES}/version.rc.in ${generated}/version.rc @ONLY)
