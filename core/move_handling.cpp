@@ -4,6 +4,7 @@
 
 #include "capture_rule.h"
 #include "computer_opponent.h"
+#include "name_isolation.h"
 
 namespace zarvo {
 namespace {
@@ -22,26 +23,27 @@ void announce(Services& services, const std::string& text, std::string_view titl
 void announceAgainstComputer(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(services, state.PlayerName + " and computer draw...", "Draw !!");
+        announce(services, isolated(state.PlayerName) + " and computer draw...", "Draw !!");
         return;
     }
     const bool playerWins = (state.BlackCount > state.WhiteCount) == state.BlackToMove;
     if (playerWins)
-        announce(services, state.PlayerName + ", you win !", "Congratulations !!!");
+        announce(services, isolated(state.PlayerName) + ", you win !", "Congratulations !!!");
     else
-        announce(services, state.PlayerName + ", you lose !", "Try again !");
+        announce(services, isolated(state.PlayerName) + ", you lose !", "Try again !");
 }
 
 // Two players: the winner is named by the colour each player chose.
 void announceBetweenPlayers(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(services, state.PlayerName + " and " + state.SecondPlayerName + " draw...", "Draw !!");
+        announce(
+            services, isolated(state.PlayerName) + " and " + isolated(state.SecondPlayerName) + " draw...", "Draw !!");
         return;
     }
     const bool firstPlayerWins = (state.BlackCount > state.WhiteCount) == state.FirstPlayerBlack;
     const std::string& winner = firstPlayerWins ? state.PlayerName : state.SecondPlayerName;
-    announce(services, winner + ", you win !", "Congratulations !!!");
+    announce(services, isolated(winner) + ", you win !", "Congratulations !!!");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "locale_clock.h"
+#include "shown_text.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -21,15 +22,6 @@ QMessageBox::Icon iconOf(MessageIcon icon)
     case MessageIcon::Warning: return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
-}
-
-// A lone carriage return separates lines in the game's texts; Qt breaks lines only at '\n'.
-QString displayedText(std::string_view text)
-{
-    QString shown = toQt(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    return shown;
 }
 
 // A box that asks Yes or No closes on one of them only: Escape and the close button are neither,
@@ -78,7 +70,7 @@ std::int16_t QtServices::messageBox(
     AnsweredBox box(
         iconOf(icon), title.empty() ? programTitle_ : toQt(title), standardButtons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayedText(text));
+    box.setText(shownText(text));
     switch (box.exec()) {
     case QMessageBox::Yes: return kReplyYes;
     case QMessageBox::No: return kReplyNo;

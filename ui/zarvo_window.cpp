@@ -8,19 +8,13 @@
 #include "colour_list.h"
 #include "computer_opponent.h"
 #include "move_handling.h"
+#include "name_isolation.h"
 #include "name_prompt.h"
+#include "score_line.h"
 #include "string_conversion.h"
 #include "zarvo_form.h"
 
 namespace zarvo {
-namespace {
-
-QString scoreLine(const std::string& name, std::int16_t count)
-{
-    return toQt(name) + QStringLiteral(" : ") + QString::number(count);
-}
-
-}  // namespace
 
 ZarvoWindow::ZarvoWindow(UiServices& services)
     : FormWindow(zarvoForm(), services)
@@ -139,7 +133,7 @@ void ZarvoWindow::cmdStartgame_Click()
             state_.BlackToMove = !state_.FirstPlayerBlack;
         }
     }
-    start->setText(literalCaption(QStringLiteral("← ") + toQt(state_.PlayerName) + QStringLiteral(", play NOW !")));
+    start->setText(literalCaption(shownText("← " + isolated(state_.PlayerName) + ", play NOW !")));
 }
 
 void ZarvoWindow::mnuSinglePlayer_Click()
@@ -165,9 +159,9 @@ void ZarvoWindow::tmrTime_Timer()
     const bool playerBlack = state_.SinglePlayer ? state_.BlackToMove : state_.FirstPlayerBlack;
     const std::int16_t playerCount = playerBlack ? state_.BlackCount : state_.WhiteCount;
     const std::int16_t otherCount = playerBlack ? state_.WhiteCount : state_.BlackCount;
-    setCaption("lblScorePlayer", scoreLine(state_.PlayerName, playerCount));
+    setCaption("lblScorePlayer", scoreLine(isolated(state_.PlayerName), playerCount));
     setCaption("lblScoreComputer",
-        scoreLine(state_.SinglePlayer ? std::string("Computer") : state_.SecondPlayerName, otherCount));
+        scoreLine(state_.SinglePlayer ? std::string("Computer") : isolated(state_.SecondPlayerName), otherCount));
 }
 
 void ZarvoWindow::mnuGame_New_Click() { Reset(state_, board()); }

@@ -7,8 +7,10 @@
 #include "capture_rule.h"
 #include "colour_list.h"
 #include "game_state.h"
+#include "name_isolation.h"
 #include "name_prompt.h"
 #include "preview2_form.h"
+#include "score_line.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -47,7 +49,7 @@ void Preview2Window::choose(bool black)
     auto* start = control<QPushButton>("cmdStartgame");
     start->setEnabled(true);
     state_.BlackToMove = black;
-    start->setText(literalCaption(toQt(state_.PlayerName) + QStringLiteral(", Click to play NOW !")));
+    start->setText(literalCaption(shownText(isolated(state_.PlayerName) + ", Click to play NOW !")));
 }
 
 void Preview2Window::cmdStartgame_Click()
@@ -99,8 +101,8 @@ void Preview2Window::announceResult()
 // The first line always counts black and the second white, whichever colour the player chose.
 void Preview2Window::showScores(std::int16_t black, std::int16_t white)
 {
-    setCaption("lblScorePlayer", toQt(state_.PlayerName) + QStringLiteral(" : ") + QString::number(black));
-    setCaption("lblScoreComputer", QStringLiteral("Computer : ") + QString::number(white));
+    setCaption("lblScorePlayer", scoreLine(isolated(state_.PlayerName), black));
+    setCaption("lblScoreComputer", scoreLine("Computer", white));
 }
 
 void Preview2Window::mnuGame_New_Click() { writeStartingPosition(board()); }

@@ -5,12 +5,14 @@
 #include "board_fixture.h"
 #include "case_name.h"
 #include "dialog_script.h"
+#include "named.h"
 
 namespace zarvo {
 namespace {
 
 using testing::Dialog;
 using testing::message;
+using testing::named;
 using testing::Pieces;
 
 struct Turn {
@@ -130,28 +132,29 @@ TEST_P(GameEnd, AnnouncesTheResultThenYesStartsAGameAgainstTheComputer)
 }
 
 INSTANTIATE_TEST_SUITE_P(playTurn, GameEnd,
-    ::testing::Values(EndCase {"PlayerFillsTheBoard", fullButTheCorner(10), true, true, true, 0, win("Ann")},
-        EndCase {"PlayerOnWhiteFillsTheBoardAndLoses", fullButTheCorner(10), true, false, false, 0, lose("Ann")},
-        EndCase {"PlayerTurnsTheComputersLastPiece", {{44}, {45}}, true, true, true, 46, win("Ann")},
-        EndCase {"ComputerTurnsThePlayersLastPiece", {{44}, {43, 45}}, true, true, true, 42, lose("Ann")},
+    ::testing::Values(EndCase {"PlayerFillsTheBoard", fullButTheCorner(10), true, true, true, 0, win(named("Ann"))},
+        EndCase {"PlayerOnWhiteFillsTheBoardAndLoses", fullButTheCorner(10), true, false, false, 0, lose(named("Ann"))},
+        EndCase {"PlayerTurnsTheComputersLastPiece", {{44}, {45}}, true, true, true, 46, win(named("Ann"))},
+        EndCase {"ComputerTurnsThePlayersLastPiece", {{44}, {43, 45}}, true, true, true, 42, lose(named("Ann"))},
         EndCase {"ComputerFillsTheBoard",
             {{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                  30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 60, 61, 62, 63, 64, 65,
                  66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91,
                  92, 93, 94, 95, 96, 98},
                 {1, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 97}},
-            true, true, true, 0, win("Ann")},
-        EndCase {"FiftyFiftyIsADraw", fullButTheCorner(50), true, true, true, 0, draw("Ann and computer")},
-        EndCase {"FirstPlayerWinsWithBlack", {{44}, {45}}, false, true, true, 46, win("Ann")},
-        EndCase {"SecondPlayerWinsWithBlack", {{44}, {45}}, false, true, false, 46, win("Bo")},
-        EndCase {"SecondPlayerWinsWithWhite", {{45}, {44}}, false, false, true, 46, win("Bo")},
-        EndCase {"TwoPlayersDraw", fullButTheCorner(50), false, true, true, 0, draw("Ann and Bo")}),
+            true, true, true, 0, win(named("Ann"))},
+        EndCase {"FiftyFiftyIsADraw", fullButTheCorner(50), true, true, true, 0, draw(named("Ann") + " and computer")},
+        EndCase {"FirstPlayerWinsWithBlack", {{44}, {45}}, false, true, true, 46, win(named("Ann"))},
+        EndCase {"SecondPlayerWinsWithBlack", {{44}, {45}}, false, true, false, 46, win(named("Bo"))},
+        EndCase {"SecondPlayerWinsWithWhite", {{45}, {44}}, false, false, true, 46, win(named("Bo"))},
+        EndCase {
+            "TwoPlayersDraw", fullButTheCorner(50), false, true, true, 0, draw(named("Ann") + " and " + named("Bo"))}),
     testing::CaseName {});
 
 TEST(playTurn, NoToPlayAgainSaysByeAndEndsTheProgram)
 {
     Turn turn({{44}, {45}}, true, true);
-    turn.script.expect(win("Ann"))
+    turn.script.expect(win(named("Ann")))
         .expect(kPlayAgain, kReplyNo)
         .expect(message("bye!", "See You~", MessageIcon::Information, MessageButtons::Ok))
         .expect(testing::programEnd());

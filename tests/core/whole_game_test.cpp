@@ -7,6 +7,7 @@
 #include "capture_rule.h"
 #include "computer_opponent.h"
 #include "move_handling.h"
+#include "named.h"
 
 namespace zarvo {
 namespace {
@@ -107,11 +108,13 @@ GameOutcome playWholeGame(bool singlePlayer, bool playerBlack, unsigned seed)
         const bool firstIsBlack = singlePlayer ? playerBlack : state.FirstPlayerBlack;
         const std::string second = singlePlayer ? "computer" : "Bo";
         if (counts.black == counts.white)
-            EXPECT_EQ(referee.result, "Ann and " + second + " draw...");
+            EXPECT_EQ(referee.result,
+                testing::named("Ann") + " and " + (singlePlayer ? second : testing::named(second)) + " draw...");
         else if ((counts.black > counts.white) == firstIsBlack)
-            EXPECT_EQ(referee.result, "Ann, you win !");
+            EXPECT_EQ(referee.result, testing::named("Ann") + ", you win !");
         else
-            EXPECT_EQ(referee.result, singlePlayer ? "Ann, you lose !" : "Bo, you win !");
+            EXPECT_EQ(referee.result,
+                singlePlayer ? testing::named("Ann") + ", you lose !" : testing::named("Bo") + ", you win !");
     }
     outcome.ended = referee.ended;
     return outcome;

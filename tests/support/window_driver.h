@@ -57,11 +57,13 @@ inline void clickCell(FormWindow& window, int cell)
     QTest::mouseClick(window.cell(static_cast<CellIndex>(cell)), Qt::LeftButton);
 }
 
+// What a person reads of a text: the isolate marks around names draw nothing.
+inline QString readable(QString text) { return text.remove(QChar(u'\u2068')).remove(QChar(u'\u2069')); }
+
 // What a person reads on a button: an access-key marker doubled to show it reads as one.
 inline QString shownCaption(const QAbstractButton& button)
 {
-    QString caption = button.text();
-    return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return readable(button.text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 // The named widgets in the order the focus visits them, starting at `first`; other widgets in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer_opponent.h"
+#include "named.h"
 #include "window_fixture.h"
 
 namespace zarvo::testing {
@@ -56,10 +57,10 @@ protected:
         const std::size_t black = finalBoard.black.size();
         const std::size_t white = finalBoard.white.size();
         if (black == white)
-            return "Ann and " + second + " draw...";
+            return named("Ann") + " and " + (againstComputer ? second : named(second)) + " draw...";
         if ((black > white) == firstPlayerBlack)
-            return "Ann, you win !";
-        return againstComputer ? "Ann, you lose !" : second + ", you win !";
+            return named("Ann") + ", you win !";
+        return againstComputer ? named("Ann") + ", you lose !" : named(second) + ", you win !";
     }
 
     const std::string& resultShown() const { return this->script.shown()[this->script.shown().size() - 2].text; }
@@ -68,9 +69,9 @@ protected:
 };
 
 inline const std::vector<Dialog> kAgainstComputer
-    = {message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-        message("Ann, you lose !", "Try again !", MessageIcon::Information, MessageButtons::Ok),
-        message("Ann and computer draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)};
+    = {message(named("Ann") + ", you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+        message(named("Ann") + ", you lose !", "Try again !", MessageIcon::Information, MessageButtons::Ok),
+        message(named("Ann") + " and computer draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)};
 
 TYPED_TEST_SUITE_P(WholeGame);
 
@@ -105,9 +106,10 @@ TYPED_TEST_P(WholeGame, TwoPlayers)
     this->pressStart();
 
     this->expectResult(
-        {message("Ann, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-            message("Bo, you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
-            message("Ann and Bo draw...", "Draw !!", MessageIcon::Information, MessageButtons::Ok)},
+        {message(named("Ann") + ", you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+            message(named("Bo") + ", you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok),
+            message(named("Ann") + " and " + named("Bo") + " draw...", "Draw !!", MessageIcon::Information,
+                MessageButtons::Ok)},
         kReplyYes);
     EXPECT_GT(this->playToTheEnd(), 10);
     EXPECT_EQ(this->resultShown(), this->resultText(false, "Bo", false));

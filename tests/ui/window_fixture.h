@@ -58,7 +58,8 @@ protected:
     QPushButton& startButton() { return *window.template control<QPushButton>("cmdStartgame"); }
     void pressStart() { QTest::mouseClick(&startButton(), Qt::LeftButton); }
     bool boardEnabled() { return window.template control<QGroupBox>("fraChess")->isEnabled(); }
-    QString caption(std::string_view label) { return window.template control<QLabel>(label)->text(); }
+    // A label as a person reads it.
+    QString caption(std::string_view label) { return readable(window.template control<QLabel>(label)->text()); }
     QString box(std::string_view name)
     {
         if (auto* multiLine = window.template findChild<QPlainTextEdit*>(toQt(name)))

@@ -85,7 +85,7 @@ TEST_F(Commands, AnUnchangedTickRepaintsNothing)
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
     EXPECT_EQ(box("txtTime"), time);
-    EXPECT_EQ(label->text(), QStringLiteral("Ann : 2"));
+    EXPECT_EQ(readable(label->text()), QStringLiteral("Ann : 2"));
 
     services.time = QStringLiteral("01:02:04");  // the next second does repaint
     tick(window);

@@ -1,5 +1,7 @@
 #include <QMap>
 
+#include "reading_order.h"
+#include "shown_text.h"
 #include "string_conversion.h"
 #include "window_fixture.h"
 
@@ -8,9 +10,16 @@ namespace {
 
 using namespace testing;
 
+const std::string FSI = "\u2068", PDI = "\u2069", RLO = "\u202E";
+
 struct NameCase {
     const char* name;
     std::string typed;
+    std::string composed = {};  // in the program's words: between isolate marks; FSI typed PDI unless given
+    std::string drawn = {};  // as a window draws it, controls made visible; the composed form unless given
+
+    std::string composedName() const { return composed.empty() ? FSI + typed + PDI : composed; }
+    QString drawnName() const { return toQt(drawn.empty() ? composedName() : drawn); }
 };
 
 // Where every named control of a shown window stands.
@@ -40,34 +49,44 @@ protected:
     }
 };
 
-// Every place a name appears shows it exactly as typed, and nothing moves.
+// Every place a name appears shows it exactly as typed, in its own direction, without moving or
+// reordering the program's own words; and nothing in the window moves.
 TEST_P(TypedNames, ShowLiterallyEverywhereAndMoveNothing)
 {
-    const std::string& name = GetParam().typed;
-    const std::string second = name + "2";
-    const QString shownName = toQt(name);
+    const NameCase& c = GetParam();
+    const std::string& name = c.typed;
+    const QString drawn = c.drawnName();
     const QMap<QString, QRect> ordinary = ordinaryLayout();
     start(name);
     choose("cobSelectColours", kBlack);
-    chooseTwoPlayers(second);
+    chooseTwoPlayers(name);
     choose("cobwhoFirst", kFirstPlayer);
     pressStart();
     tick(window);
 
     EXPECT_EQ(state().PlayerName, name);
-    EXPECT_EQ(state().SecondPlayerName, second);
-    EXPECT_EQ(items("cobwhoFirst"), (QStringList {shownName, toQt(second)}));
-    EXPECT_EQ(caption("lblScorePlayer"), shownName + QStringLiteral(" : 2"));
-    EXPECT_EQ(caption("lblScoreComputer"), toQt(second) + QStringLiteral(" : 2"));
-    for (const char* label : {"lblScorePlayer", "lblScoreComputer"})
+    EXPECT_EQ(state().SecondPlayerName, name);
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {toQt(name), toQt(name)}));
+    for (const char* label : {"lblScorePlayer", "lblScoreComputer"}) {
+        SCOPED_TRACE(label);
+        const QString line = window.control<QLabel>(label)->text();
+        EXPECT_EQ(line, drawn + QStringLiteral(" : 2"));
         EXPECT_EQ(window.control<QLabel>(label)->textFormat(), Qt::PlainText);
-    EXPECT_EQ(shownCaption(startButton()), QStringLiteral("← ") + shownName + QStringLiteral(", play NOW !"));
+        EXPECT_TRUE(ownWordsKeepTheirPlace(line, 0, drawn.size()));
+    }
+    const QString startCaption = startButton().text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    EXPECT_EQ(startCaption, QStringLiteral("← ") + drawn + QStringLiteral(", play NOW !"));
+    EXPECT_TRUE(ownWordsKeepTheirPlace(startCaption, 2, 2 + drawn.size()));
 
     // A position one click from the end: the result names the winner as typed.
+    const std::string result = c.composedName() + ", you win !";
     placeOnCells(window, {{44}, {45}});
-    script.expect(message(name + ", you win !", "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok))
+    script.expect(message(result, "Congratulations !!!", MessageIcon::Information, MessageButtons::Ok))
         .expect(message("Play again ?", "Play again ?", MessageIcon::Question, MessageButtons::YesNo), kReplyYes);
     clickCell(window, 46);
+    const QString boxText = shownText(result);  // as the real box shows it
+    EXPECT_EQ(boxText, drawn + QStringLiteral(", you win !"));
+    EXPECT_TRUE(ownWordsKeepTheirPlace(boxText, 0, drawn.size()));
 
     QCoreApplication::processEvents();
     const QMap<QString, QRect> now = geometries(window);
@@ -84,8 +103,12 @@ TEST_P(TypedNames, ShowLiterallyEverywhereAndMoveNothing)
 INSTANTIATE_TEST_SUITE_P(Names, TypedNames,
     ::testing::Values(NameCase {"Ampersand", "Ann & &Bo"}, NameCase {"BoldMarkup", "<b>Bob</b>"},
         NameCase {"ImageMarkup", "<img src=\"file:///etc/hostname\">"},
-        NameCase {"ThousandCharacters", std::string(1000, 'W')}, NameCase {"LineBreaks", "Ann\nBo\r\nCy"},
-        NameCase {"RightToLeft", "שלום עליכם"}, NameCase {"Emoji", "Zoë 🎲😀"}),
+        NameCase {"ThousandCharacters", std::string(1000, 'W')},
+        NameCase {"CarriageReturn", "Ann\rBo", {}, FSI + "Ann\u240DBo" + PDI},
+        NameCase {"LineBreaks", "Ann\nBo\r\nCy", {}, FSI + "Ann\u240ABo\u240D\u240ACy" + PDI},
+        NameCase {"RightToLeft", "שלום עליכם"}, NameCase {"Emoji", "Zoë 🎲😀"},
+        NameCase {"OverrideLeftOpen", RLO + "open"},
+        NameCase {"StrayIsolateClose", "Bo" + PDI + RLO + "x", FSI + FSI + "Bo" + PDI + RLO + "x" + PDI}),
     CaseName {});
 
 }  // namespace

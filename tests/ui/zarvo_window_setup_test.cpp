@@ -196,7 +196,7 @@ TEST_F(GameSetup, StartWithThePlayerFirst)
     startGame(kWhite, kSingle, kFirstPlayer);
     EXPECT_TRUE(boardEnabled());
     EXPECT_FALSE(startButton().isEnabled());
-    EXPECT_EQ(startButton().text(), QStringLiteral("← Ann, play NOW !"));
+    EXPECT_EQ(shownCaption(startButton()), QStringLiteral("← Ann, play NOW !"));
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
     clickCell(window, 43);  // the first move places white
     EXPECT_EQ(window.cell(43)->text(), QStringLiteral("○"));

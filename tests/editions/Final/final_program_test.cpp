@@ -53,7 +53,10 @@ TEST_F(FinalProgram, StartsThroughTheRealNamePromptWhileTheClockTicks)
         EXPECT_TRUE(prompt.textValue().isEmpty());
         // The timer ticks into the hidden window meanwhile.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return window.control<QLabel>("lblScorePlayer")->text() == QStringLiteral(" : 0"); }, 3000));
+            [&] {
+                return testing::readable(window.control<QLabel>("lblScorePlayer")->text()) == QStringLiteral(" : 0");
+            },
+            3000));
         EXPECT_FALSE(window.isVisible());
         QTest::keyClicks(prompt.findChild<QLineEdit*>(), QStringLiteral("<b>Ann</b> & Bo"));
         prompt.accept();
@@ -90,6 +93,9 @@ TEST_F(FinalProgram, MessageBoxShowsTextAndTitleExactly)
             QMessageBox::NoIcon, QMessageBox::Ok, kReplyOk},
         {"ThreeLinesJoinedByCarriageReturns", "one\rtwo\rthree", "About ...", MessageIcon::Information,
             MessageButtons::Ok, "one\ntwo\nthree", "About ...", QMessageBox::Information, QMessageBox::Ok, kReplyOk},
+        {"CarriageReturnInAName", "\u2068Ann\rBo\u2069, you win !", "Congratulations !!!", MessageIcon::Information,
+            MessageButtons::Ok, "\u2068Ann\u240DBo\u2069, you win !", "Congratulations !!!", QMessageBox::Information,
+            QMessageBox::Ok, kReplyOk},
         {"YesAnswers6", "Play again ?", "Play again ?", MessageIcon::Question, MessageButtons::YesNo, "Play again ?",
             "Play again ?", QMessageBox::Question, QMessageBox::Yes, kReplyYes},
         {"NoAnswers7", "Are you sure ?", "Really Exit ?", MessageIcon::Warning, MessageButtons::YesNo, "Are you sure ?",

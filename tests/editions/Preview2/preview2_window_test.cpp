@@ -116,7 +116,9 @@ TEST_F(Preview2, StartCaptionThatCannotWrapIsElidedOnOneLine)
     EXPECT_TRUE(waiting.text.startsWith(QStringLiteral("Please choose"))) << waiting.text.toStdString();
     EXPECT_TRUE(waiting.text.endsWith(QChar(0x2026))) << waiting.text.toStdString();
     chooseColour("optBlack");
-    EXPECT_EQ(button.drawnCaption(), (DrawnCaption {QStringLiteral("Ann, Click to play NOW !"), true}));
+    const DrawnCaption chosen = button.drawnCaption();
+    EXPECT_TRUE(chosen.wrapped);
+    EXPECT_EQ(readable(chosen.text), QStringLiteral("Ann, Click to play NOW !"));
 }
 
 TEST_F(Preview2, OptionButtonsAndTheStartButton)
