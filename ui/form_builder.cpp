@@ -36,15 +36,20 @@ void applyFont(QWidget& widget, const FontSpec& spec)
     widget.setFont(font);
 }
 
-// A disabled container makes its controls inert; these keep their enabled look meanwhile.
-void keepEnabledLook(QWidget& widget)
+// The pieces differ by their ink: "●" is drawn in the button text colour, which a dark system
+// palette makes white, so that the two colours would look swapped. A cell keeps black ink on a
+// light face in every colour group, whatever the palette; and the same look in the disabled group,
+// as a disabled board frame only makes its cells inert.
+void pinCellColours(QWidget& cell)
 {
-    QPalette palette = widget.palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colourRole = static_cast<QPalette::ColorRole>(role);
-        palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
-    }
-    widget.setPalette(palette);
+    const QPalette light(QColor(0xEF, 0xEF, 0xEF));  // every role derived from a light button face
+    QPalette pinned = light;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            pinned.setColor(group, colourRole, light.color(QPalette::Active, colourRole));
+        }
+    cell.setPalette(pinned);
 }
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* container)
@@ -142,7 +147,7 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
                 cell->setGeometry(pixelRect(spec.left + kCellPitchTwips * columnOf(index),
                     spec.top + kCellPitchTwips * rowOf(index), spec.width, spec.height));
                 applyFont(*cell, spec.font);
-                keepEnabledLook(*cell);
+                pinCellColours(*cell);
                 cells[static_cast<std::size_t>(index)] = cell;
                 tabStops.push_back({spec.tabIndex - index, cell});
             }

@@ -57,6 +57,31 @@ void expectControl(const FormWindow& window, const ExpectedControl& expected)
     EXPECT_FALSE(widget->isHidden());
 }
 
+void expectCellsInkedBlackOnLight(const FormWindow& window)
+{
+    for (CellIndex index = 0; index < kCellCount; ++index) {
+        const QPalette& palette = window.cell(index)->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            SCOPED_TRACE(::testing::Message() << "cell " << index << ", colour group " << group);
+            EXPECT_EQ(palette.color(group, QPalette::ButtonText), QColor(Qt::black));
+            EXPECT_EQ(palette.color(group, QPalette::WindowText), QColor(Qt::black));
+            EXPECT_GT(palette.color(group, QPalette::Button).lightness(), 200);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+DarkPalette::DarkPalette()
+    : previous_(QApplication::palette())
+{
+    QPalette dark(QColor(0x35, 0x35, 0x35));  // every role derived from a dark button face
+    EXPECT_GT(dark.color(QPalette::ButtonText).lightness(), 200);
+    QApplication::setPalette(dark);
+}
+
+DarkPalette::~DarkPalette() { QApplication::setPalette(previous_); }
+
 void placeOnCells(const FormWindow& window, const Pieces& pieces)
 {
     std::array<QPushButton*, kCellCount> cells {};

@@ -91,6 +91,22 @@ inline bool hasNamed(const QObject& window, const char* name)
     return window.findChild<QObject*>(QString::fromUtf8(name)) != nullptr;
 }
 
+// Every cell draws black ink on a light face in every colour group, whatever the palette.
+void expectCellsInkedBlackOnLight(const FormWindow& window);
+
+// A palette with light text on dark ground, as dark desktop themes give, for the application while
+// it lives.
+class DarkPalette {
+public:
+    DarkPalette();
+    ~DarkPalette();
+    DarkPalette(const DarkPalette&) = delete;
+    DarkPalette& operator=(const DarkPalette&) = delete;
+
+private:
+    QPalette previous_;
+};
+
 // Writes a position into the cell captions, which are the window's board.
 void placeOnCells(const FormWindow& window, const Pieces& pieces);
 

@@ -68,6 +68,15 @@ TEST_F(Preview2, EveryControlAsDesigned)
     EXPECT_FALSE(marked("mnuSinglePlayer") || marked("mnuTwoPlayers"));
 }
 
+TEST(Preview2DarkPalette, CellsKeepBlackInkOnALightFace)
+{
+    const DarkPalette dark;
+    DialogScript script;
+    ScriptedUiServices services(script);
+    Preview2Window window(services);
+    expectCellsInkedBlackOnLight(window);
+}
+
 TEST_F(Preview2, FocusFollowsTheTabPositions)
 {
     const QStringList expected = QStringList {QStringLiteral("txtNow"), QStringLiteral("cmdStartgame")}
