@@ -19,6 +19,9 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     setEditText(initialText);
+    showStart();
+    // The field shows a picked item's text, which the list sets itself.
+    connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::showStart);
 
     connect(this, &QComboBox::activated, this, &DropDownList::Click);
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::Change);
@@ -34,6 +37,7 @@ void DropDownList::addItemAt(int position, const QString& text)
     if (selected < 0) {
         setCurrentIndex(-1);
         setEditText(shown);
+        showStart();
     }
 }
 
@@ -46,8 +50,13 @@ void DropDownList::removeItemAt(int position)
     if (removesSelection) {
         setCurrentIndex(-1);
         setEditText(shown);
+        showStart();
     }
 }
+
+// A field text wider than the field would show its end, the cursor being left after the last
+// character: "Io. of Players...".
+void DropDownList::showStart() { lineEdit()->setCursorPosition(0); }
 
 void DropDownList::wheelEvent(QWheelEvent* event)
 {

@@ -29,6 +29,10 @@ Q_SIGNALS:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Every text the program puts in the field is shown from its first character.
+    void showStart();
 };
 
 }  // namespace zarvo

@@ -1,5 +1,6 @@
 #include "drop_down_list.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,38 @@ TEST_F(DropDownListTest, TypingAnItemsTextChoosesNothing)
     }
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(changes.count(), 10);  // one per character typed
+}
+
+// Texts wider than the field, as with a large default font: whatever the program or a pick puts
+// in the field is shown from its first character.
+TEST(DropDownListField, ShowsTheStartOfAWideText)
+{
+    const QFont standard = QApplication::font();
+    QFont large = standard;
+    large.setPointSizeF(standard.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    QWidget page;
+    DropDownList list(QStringLiteral("No. of Players..."), &page);
+    list.resize(121, 20);
+    list.addItemAt(0, QStringLiteral("Single player against the computer"));
+    list.addItemAt(1, QStringLiteral("Two players at one window"));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto expectStartShown = [&list](const char* when) {
+        SCOPED_TRACE(when);
+        list.grab();  // the field scrolls to its cursor when it paints
+        EXPECT_GT(list.lineEdit()->fontMetrics().horizontalAdvance(list.currentText()), list.lineEdit()->width());
+        EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
+        EXPECT_LT(list.lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+    };
+    expectStartShown("initial text");
+    testing::pick(list, 1);
+    expectStartShown("picked");
+    list.setSelectedPosition(0);
+    expectStartShown("set by the program");
+    list.removeItemAt(0);
+    expectStartShown("selected item removed");
+    QApplication::setFont(standard);
 }
 
 TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelection)
