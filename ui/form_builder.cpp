@@ -16,6 +16,7 @@
 
 #include "cell_board.h"
 #include "drop_down_list.h"
+#include "multi_line_box.h"
 #include "string_conversion.h"
 #include "wrapping_button.h"
 
@@ -69,7 +70,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
         const Qt::Alignment alignment = (spec.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
         QWidget* box = nullptr;
         if (spec.options & MultiLine) {
-            auto* multiLine = new QPlainTextEdit(text, container);
+            auto* multiLine = new MultiLineBox(text, container);
             multiLine->setReadOnly(spec.options & ReadOnly);
             multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -48,8 +48,8 @@ TEST_F(Layout, EveryControlAsDesigned)
         {{"lblScorePlayer",   "QLabel",                "fraScore",       {16, 16, 121, 25},   true},  "Player : 2"},
         {{"lblScoreComputer", "QLabel",                "fraScore",       {16, 48, 121, 25},   true},  "Computer : 2"},
         {{"fraTimeAndDate",   "QGroupBox",             "clientArea",     {424, 328, 169, 89}, true},  "Time and Date"},
-        {{"txtDate",          "QPlainTextEdit",        "fraTimeAndDate", {8, 16, 153, 33},    true},  ""},
-        {{"txtTime",          "QPlainTextEdit",        "fraTimeAndDate", {8, 48, 153, 33},    true},  ""},
+        {{"txtDate",          "zarvo::MultiLineBox",   "fraTimeAndDate", {8, 16, 153, 33},    true},  ""},
+        {{"txtTime",          "zarvo::MultiLineBox",   "fraTimeAndDate", {8, 48, 153, 33},    true},  ""},
     };
     // clang-format on
     for (const Expected& e : controls) {
