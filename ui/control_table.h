@@ -25,8 +25,9 @@ struct FontSpec {
     bool bold = false;
 };
 
-// The cells' font; each stand-in shows "●" and "○" at about the designed size.
-inline constexpr std::array<const char*, 3> kCellFamilies {"新細明體", "PMingLiU", "DejaVu Sans"};
+// The cells' font; each stand-in shows "●" and "○" at about the designed size. AR PL UMing is the
+// designed font's metric-compatible free stand-in, with the CJK glyphs a Taiwanese clock needs.
+inline constexpr std::array<const char*, 4> kCellFamilies {"新細明體", "AR PL UMing TW", "PMingLiU", "DejaVu Sans"};
 inline constexpr FontSpec kCellFont {kCellFamilies, 24, false};
 
 // The clock boxes' serif, with its metric-compatible free stand-in.
@@ -60,6 +61,13 @@ struct MenuSpec {
     MenuCheck check = MenuCheck::None;
 };
 
+// What a screen reader says of a control whose own text does not tell what it is for.
+struct SpokenText {
+    const char* name;
+    const char* accessibleName = nullptr;  // nullptr keeps the control's own
+    const char* description = nullptr;
+};
+
 struct FormDescription {
     const char* name;
     int clientWidth;  // twips
@@ -69,10 +77,16 @@ struct FormDescription {
     const char* defaultButton = nullptr;
     const char* timer = nullptr;
     int timerInterval = 0;  // ms
+    std::span<const SpokenText> spoken = {};
 };
 
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+
+// The board frame's description, the same in every window.
+inline constexpr const char* kBoardDescription
+    = "Ten rows of ten cells, row 1 at the top and column 1 at the left. Press an empty cell to place a piece; "
+      "the arrow keys move between cells.";
 
 // Board cells stand this far apart, left to left and top to top.
 inline constexpr int kCellPitchTwips = 600;

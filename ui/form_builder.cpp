@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cell_board.h"
+#include "cell_button.h"
 #include "drop_down_list.h"
 #include "multi_line_box.h"
 #include "string_conversion.h"
@@ -143,7 +144,8 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
         QWidget* container = spec.container ? client->findChild<QWidget*>(QString::fromUtf8(spec.container)) : client;
         if (spec.kind == ControlKind::CellGrid) {
             for (int index = 0; index < kCellCount; ++index) {
-                auto* cell = new QPushButton(toQt(startingText(static_cast<CellIndex>(index))), container);
+                const auto cellIndex = static_cast<CellIndex>(index);
+                auto* cell = new CellButton(cellIndex, toQt(startingText(cellIndex)), container);
                 cell->setObjectName(cellName(spec.name, index));
                 cell->setGeometry(pixelRect(spec.left + kCellPitchTwips * columnOf(index),
                     spec.top + kCellPitchTwips * rowOf(index), spec.width, spec.height));
@@ -167,6 +169,14 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
     std::ranges::sort(tabStops, {}, &TabStop::tabIndex);
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1].widget, tabStops[i].widget);
+
+    for (const SpokenText& spoken : form.spoken) {
+        auto* control = client->findChild<QWidget*>(QString::fromUtf8(spoken.name));
+        if (spoken.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(spoken.accessibleName));
+        if (spoken.description)
+            control->setAccessibleDescription(QString::fromUtf8(spoken.description));
+    }
 
     buildMenus(window, form.menus);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "credits.h"
+#include "desktop_integration.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
 #include "string_conversion.h"
@@ -23,6 +24,7 @@ namespace zarvo {
 FormWindow::FormWindow(const FormDescription& form, UiServices& services)
     : services_(services)
 {
+    integrateWithDesktop();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(toQt(windowCaption()));

@@ -41,6 +41,13 @@ constexpr std::array kMenus{
     MenuSpec{"mnuAbout",        nullptr,      "&About"},
     MenuSpec{"mnuAbout_About",  "mnuAbout",   "&About this game"},
 };
+
+constexpr std::array kSpoken{
+    SpokenText{.name = "fraChess",         .description = kBoardDescription},
+    SpokenText{.name = "cobSelectColours", .accessibleName = "Colour you play"},
+    SpokenText{.name = "cobPlayers",       .accessibleName = "Number of players"},
+    SpokenText{.name = "cobwhoFirst",      .accessibleName = "Who moves first"},
+};
 // clang-format on
 
 constexpr FormDescription kForm {.name = "frmZarvoChess",
@@ -50,7 +57,8 @@ constexpr FormDescription kForm {.name = "frmZarvoChess",
     .menus = kMenus,
     .defaultButton = "cmdStartgame",
     .timer = "tmrTime",
-    .timerInterval = 1000};
+    .timerInterval = 1000,
+    .spoken = kSpoken};
 
 }  // namespace
 

@@ -28,6 +28,8 @@ constexpr std::array kControls{
     ControlSpec{"comSelectColours",     DropDownList, nullptr,          7200, 5520, 1815, 300,  "Please select...",                  0,                              {},         110},
     ControlSpec{"comPlayFirstOrSecond", DropDownList, nullptr,          7200, 5880, 1815, 300,  "Please select...",                  0,                              {},         111},
 };
+
+constexpr std::array kSpoken{SpokenText{.name = "fraChess", .description = kBoardDescription}};
 // clang-format on
 
 const FormDescription kForm {.name = "frmZarvoChess",
@@ -37,7 +39,8 @@ const FormDescription kForm {.name = "frmZarvoChess",
     .menus = zarvoMenus(),
     .defaultButton = "cmdStartgame",
     .timer = "tmrTime",
-    .timerInterval = 1000};
+    .timerInterval = 1000,
+    .spoken = kSpoken};
 
 }  // namespace
 

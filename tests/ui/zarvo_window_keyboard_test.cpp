@@ -70,5 +70,23 @@ TEST_F(DefaultButton, EnterOnAnotherPushButtonLeavesItAlone)
     EXPECT_EQ(captionPieces(window), before);
 }
 
+// The arrow keys move the focus across the board to the neighbouring cell; Space presses it.
+TEST_F(DefaultButton, ArrowKeysCrossTheBoardAndSpacePlays)
+{
+    makeReady();
+    pressStart();
+    window.cell(44)->setFocus();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(45));
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(55));
+    press(Qt::Key_Right);
+    press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(46));
+    press(Qt::Key_Space);
+    EXPECT_EQ(window.cell(46)->text(), QStringLiteral("●"));
+}
+
 }  // namespace
 }  // namespace zarvo

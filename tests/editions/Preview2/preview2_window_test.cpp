@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -75,6 +76,22 @@ TEST(Preview2DarkPalette, CellsKeepBlackInkOnALightFace)
     ScriptedUiServices services(script);
     Preview2Window window(services);
     expectCellsInkedBlackOnLight(window);
+}
+
+TEST_F(Preview2, CellsAndTheBoardAreSpoken)
+{
+    startWith("optBlack");
+    clickCell(window, 46);
+    const auto name = [this](int cell) {
+        return QAccessible::queryAccessibleInterface(window.cell(static_cast<CellIndex>(cell)))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(45), QStringLiteral("Row 5, column 6, black"));
+    EXPECT_EQ(name(54), QStringLiteral("Row 6, column 5, white"));
+    EXPECT_EQ(name(0), QStringLiteral("Row 1, column 1, empty"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.control<QWidget>("fraChess"))
+                     ->text(QAccessible::Description)
+                     .isEmpty());
 }
 
 TEST_F(Preview2, FocusFollowsTheTabPositions)
