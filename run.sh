@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds incrementally and starts one program: ./run.sh [EDITION], where
-# EDITION names a folder under editions/ (Final by default).
+# Installs what is missing, builds every program incrementally and starts one: ./run.sh [EDITION],
+# where EDITION names a folder under editions/ (Final by default). The release tree then holds all
+# four programs, ready for `cmake --install build/release`.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,5 +14,5 @@ fi
 source scripts/packages.sh
 scripts/install-packages.sh "${build_packages[@]}"
 cmake --preset release >/dev/null
-cmake --build --preset release --target "$edition"
-exec "build/release/editions/$edition/$edition"
+cmake --build --preset release
+exec "$(cat "build/release/programs/$edition")"

@@ -1,44 +1,70 @@
 include(GNUInstallDirs)
 
 set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
+set(ZARVO_APP_ID io.github.zarvochess.ZarvoChess)
 set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 
-# zarvo_add_program(<edition> VERSION a.b.c.d VERSION_TEXT text PROGRAM_TITLE title
-#                   DESKTOP_NAME name DESKTOP_TITLE title [ORIGINAL_FILENAME name.exe]
-#                   SOURCES ... LIBRARIES ...)
+# zarvo_add_program(<edition>
+#   VERSION a.b.c.d VERSION_TEXT text     the version resource's versions
+#   PROGRAM_TITLE title                   of a message box without a title of its own
+#   OUTPUT_NAME name                      the installed program, its window class
+#   DESKTOP_ID id DESKTOP_TITLE title     the desktop entry's file name and Name
+#   SUMMARY text DESCRIPTION text         one line and a paragraph, for the entry and the manual
+#   COMPONENT game|previews               the install component
+#   [ORIGINAL_FILENAME name.exe]          the resource's original file name, the program's own unless given
+#   SOURCES ... LIBRARIES ...)
 # One program: its version resource (compiled in on Windows), the same values as a header for the
-# program's information elsewhere, its desktop entry and its install rules. PROGRAM_TITLE is the
-# title of a message box without one of its own. The resource's original file name is the
-# program's own unless given. Each program adds its installed name to the global property
-# ZARVO_PROGRAMS.
+# program's information elsewhere, its desktop entry, its manual page and its install rules. Each
+# program adds its installed name to the global property ZARVO_PROGRAMS, its desktop id to
+# ZARVO_DESKTOP_IDS and its desktop entry to ZARVO_DESKTOP_ENTRIES.
 function(zarvo_add_program edition)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "VERSION;VERSION_TEXT;PROGRAM_TITLE;DESKTOP_NAME;DESKTOP_TITLE;ORIGINAL_FILENAME"
+  cmake_parse_arguments(PARSE_ARGV 1 ARG ""
+                        "VERSION;VERSION_TEXT;PROGRAM_TITLE;OUTPUT_NAME;DESKTOP_ID;DESKTOP_TITLE;SUMMARY;DESCRIPTION;COMPONENT;ORIGINAL_FILENAME"
                         "SOURCES;LIBRARIES")
   set(ZARVO_EDITION ${edition})
   set(ZARVO_VERSION ${ARG_VERSION})
   string(REPLACE "." "," ZARVO_VERSION_COMMAS ${ARG_VERSION})
   set(ZARVO_VERSION_TEXT ${ARG_VERSION_TEXT})
   set(ZARVO_PROGRAM_TITLE ${ARG_PROGRAM_TITLE})
-  set(ZARVO_DESKTOP_NAME ${ARG_DESKTOP_NAME})
+  set(ZARVO_OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  string(TOUPPER ${ARG_OUTPUT_NAME} ZARVO_OUTPUT_NAME_UPPER)
+  set(ZARVO_DESKTOP_ID ${ARG_DESKTOP_ID})
   set(ZARVO_DESKTOP_TITLE ${ARG_DESKTOP_TITLE})
-  set(ZARVO_ORIGINAL_FILENAME ${ARG_DESKTOP_NAME}.exe)
+  set(ZARVO_SUMMARY ${ARG_SUMMARY})
+  set(ZARVO_DESCRIPTION ${ARG_DESCRIPTION})
+  set(ZARVO_ORIGINAL_FILENAME ${ARG_OUTPUT_NAME}.exe)
   if(ARG_ORIGINAL_FILENAME)
     set(ZARVO_ORIGINAL_FILENAME ${ARG_ORIGINAL_FILENAME})
   endif()
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   configure_file(${ZARVO_TEMPLATES}/edition_info.h.in ${generated}/edition_info.h @ONLY)
   configure_file(${ZARVO_TEMPLATES}/version.rc.in ${generated}/version.rc @ONLY)
-  configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_NAME}.desktop @ONLY)
+  configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_ID}.desktop @ONLY)
+  configure_file(${ZARVO_TEMPLATES}/program.6.in ${generated}/${ARG_OUTPUT_NAME}.6 @ONLY)
 
   qt_add_executable(${edition} WIN32 ${ARG_SOURCES})
   if(WIN32)
     target_sources(${edition} PRIVATE ${generated}/version.rc)
   endif()
   target_include_directories(${edition} PRIVATE ${generated})
-  set_target_properties(${edition} PROPERTIES ZARVO_VERSION_RC ${generated}/version.rc)
+  set_target_properties(${edition} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME} ZARVO_VERSION_RC ${generated}/version.rc)
   target_link_libraries(${edition} PRIVATE ${ARG_LIBRARIES} zarvo_warnings)
-  set_property(GLOBAL APPEND PROPERTY ZARVO_PROGRAMS ${ARG_DESKTOP_NAME})
+  # Where the built program is, for run.sh.
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/programs/${edition} CONTENT "$<TARGET_FILE:${edition}>\n")
+  set_property(GLOBAL APPEND PROPERTY ZARVO_PROGRAMS ${ARG_OUTPUT_NAME})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_IDS ${ARG_DESKTOP_ID})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_ENTRIES ${generated}/${ARG_DESKTOP_ID}.desktop)
 
-  install(PROGRAMS $<TARGET_FILE:${edition}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${ARG_DESKTOP_NAME})
-  install(FILES ${generated}/${ARG_DESKTOP_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Manual pages are installed compressed, as Debian's policy asks; -n keeps the archive free of
+  # the file's name and time, so the package is reproducible.
+  add_custom_command(OUTPUT ${generated}/${ARG_OUTPUT_NAME}.6.gz
+                     COMMAND gzip -9nkf ${generated}/${ARG_OUTPUT_NAME}.6
+                     DEPENDS ${generated}/${ARG_OUTPUT_NAME}.6 VERBATIM)
+  add_custom_target(${edition}_manual ALL DEPENDS ${generated}/${ARG_OUTPUT_NAME}.6.gz)
+
+  install(TARGETS ${edition} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${ARG_COMPONENT})
+  install(FILES ${generated}/${ARG_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+          COMPONENT ${ARG_COMPONENT})
+  install(FILES ${generated}/${ARG_OUTPUT_NAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+          COMPONENT ${ARG_COMPONENT})
 endfunction()
