@@ -1,41 +1,20 @@
 #!/usr/bin/env bash
-# Start-up and idle of one program under Xvfb: the time from launch to the name prompt on screen,
-# the processor time used while idle with the clock ticking, and the peak memory.
-#   bench/startup.sh [EDITION] [IDLE_SECONDS]
+# Start-up of every program against the start-up floor (a bare window with a menu bar and a
+# ten-by-ten grid of push buttons), under Xvfb: launch to the first window mapped, read from the X
+# server's MapNotify, and the peak memory two seconds later, over ROUNDS rounds in alternating
+# order, with each program's median, range and ratio to the floor. Other Reversi games installed
+# on the machine get a line each.
+#   bench/startup.sh [ROUNDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-edition=${1:-Final}
-idle=${2:-30}
-program=build/ci/editions/$edition/$edition
-scripts/install-packages.sh xvfb xauth xdotool time
-[ -x "$program" ] || { echo "build first: cmake --preset ci && cmake --build --preset ci" >&2; exit 1; }
-# Runs itself again inside a fresh X server.
-[ -n "${ZARVO_UNDER_XVFB:-}" ] || ZARVO_UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
+rounds=${1:-15}
+build=${2:-build/ci}
+scripts/install-packages.sh xvfb xauth
+[ -x "$build/bench/launch_timer" ] || { echo "build first: cmake --preset ci && cmake --build --preset ci" >&2; exit 1; }
 
-measure() {
-  local log
-  log=$(mktemp)
-  local start
-  start=$(date +%s%N)
-  /usr/bin/time -v "$program" 2>"$log" &
-  local timer=$!
-  until xdotool search --onlyvisible --name 'Your name please~~' >/dev/null 2>&1; do sleep 0.005; done
-  local shown
-  shown=$(date +%s%N)
-  echo "launch to name prompt: $(((shown - start) / 1000000)) ms"
-  xdotool type --delay 20 'Bench'
-  xdotool key Return
-  sleep 2
-  local pid
-  pid=$(pgrep -P "$timer")
-  local before after
-  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  sleep "$idle"
-  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  echo "idle for ${idle} s: $(((after - before) * 10)) ms of processor time ($(getconf CLK_TCK) ticks/s clock)"
-  kill -TERM "$pid"
-  wait "$timer" || true
-  grep -E 'Maximum resident set size' "$log" | sed 's/^\s*/peak memory: /'
-  rm -f "$log"
-}
-measure
+subjects=("floor=$build/bench/startup_floor")
+for edition in Final Preview3 Preview2 Preview1; do subjects+=("$edition=$(cat "$build/programs/$edition")"); done
+for peer in iagno kreversi; do
+  if command -v "$peer" >/dev/null; then subjects+=("$peer=$(command -v "$peer")"); fi
+done
+exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$build/bench/launch_timer" "$rounds" "${subjects[@]}"

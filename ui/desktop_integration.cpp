@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QIcon>
+#include <QProxyStyle>
 
 #include "cell_button.h"
 #include "drop_down_list.h"
@@ -77,15 +78,32 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     return nullptr;
 }
 
-// PNGs compiled into the program, which Qt decodes without an image plugin; only the sizes the
-// window system asks for are decoded, when it asks.
+// PNGs compiled into the program, which Qt decodes without an image plugin. Adding a file decodes
+// it, so the window icon holds the sizes window systems show and no more; the larger ones are the
+// desktop's, installed in the icon theme.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128})
+    for (const int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/zarvo-chess-%1.png").arg(size), QSize(size, size));
     return icon;
 }
+
+// Dialog buttons without icons: a standard button's icon is looked up in the desktop's icon theme,
+// the larger part of the time from launch to the name prompt on screen, and about a mebibyte.
+// Otherwise the style is the one the desktop or the user chose.
+class GameStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 }  // namespace
 
@@ -96,6 +114,7 @@ void integrateWithDesktop()
         return;
     done = true;
     QAccessible::installFactory(accessibleFor);
+    QApplication::setStyle(new GameStyle(QApplication::style()));
     QApplication::setWindowIcon(programIcon());
 }
 

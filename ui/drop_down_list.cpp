@@ -12,6 +12,9 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     // A wheel step must not give the list the focus, or the step would pick at once.
     setFocusPolicy(Qt::StrongFocus);
     setEditable(true);
+    // The field paints its own ground, so its caret's blinks repaint the field alone and not the
+    // frame behind the list.
+    lineEdit()->setAutoFillBackground(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     // On Return or on leaving the field, QComboBox selects an item whose text matches what was

@@ -42,7 +42,7 @@ void applyFont(QWidget& widget, const FontSpec& spec)
 // palette makes white, so that the two colours would look swapped. A cell keeps black ink on a
 // light face in every colour group, whatever the palette; and the same look in the disabled group,
 // as a disabled board frame only makes its cells inert.
-void pinCellColours(QWidget& cell)
+QPalette cellPalette()
 {
     const QPalette light(QColor(0xEF, 0xEF, 0xEF));  // every role derived from a light button face
     QPalette pinned = light;
@@ -51,6 +51,13 @@ void pinCellColours(QWidget& cell)
             const auto colourRole = static_cast<QPalette::ColorRole>(role);
             pinned.setColor(group, colourRole, light.color(QPalette::Active, colourRole));
         }
+    return pinned;
+}
+
+// One palette, shared by the hundred cells.
+void pinCellColours(QWidget& cell)
+{
+    static const QPalette pinned = cellPalette();
     cell.setPalette(pinned);
 }
 
@@ -81,6 +88,9 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
             auto* oneLine = new QLineEdit(text, container);
             oneLine->setReadOnly(spec.options & ReadOnly);
             oneLine->setAlignment(alignment | Qt::AlignVCenter);
+            // Opaque, so that the clock's every second repaints the box alone and not the frame
+            // behind its rounded corners.
+            oneLine->setAutoFillBackground(true);
             box = oneLine;
         }
         if (spec.options & ButtonFace) {

@@ -49,12 +49,18 @@ void FormWindow::open()
     Initialize();
 }
 
+// The controls live as long as the window, so each is searched for once: the clock's tick looks up
+// its boxes and labels every second.
 QObject* FormWindow::named(std::string_view name) const
 {
-    QObject* found = findChild<QObject*>(toQt(name));
+    const QString key = toQt(name);
+    if (QObject* known = found_.value(key))
+        return known;
+    QObject* found = findChild<QObject*>(key);
     if (!found)
         qFatal(
             "%s has no control named \"%.*s\"", qPrintable(objectName()), static_cast<int>(name.size()), name.data());
+    found_.insert(key, found);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -84,6 +85,7 @@ private:
     std::optional<ButtonBoard> board_;
     QTimer* timer_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
+    mutable QHash<QString, QObject*> found_;
 };
 
 }  // namespace zarvo

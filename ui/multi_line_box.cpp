@@ -33,4 +33,23 @@ bool MultiLineBox::event(QEvent* event)
     return true;
 }
 
+void MultiLineBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !isVisible()) {
+        fontPending_ = true;
+        QAbstractScrollArea::changeEvent(event);  // all but the text's new font
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void MultiLineBox::showEvent(QShowEvent* event)
+{
+    if (fontPending_) {
+        fontPending_ = false;
+        document()->setDefaultFont(font());
+    }
+    QPlainTextEdit::showEvent(event);
+}
+
 }  // namespace zarvo

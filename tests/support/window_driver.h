@@ -85,6 +85,17 @@ struct ExpectedControl {
 };
 void expectControl(const FormWindow& window, const ExpectedControl& expected);
 
+// Counts the paint events of the widgets it is installed on.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Whether the window has a control, menu or menu item of that name.
 inline bool hasNamed(const QObject& window, const char* name)
 {

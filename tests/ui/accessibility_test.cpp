@@ -62,7 +62,7 @@ TEST_F(Accessibility, ListsSayWhatTheyChooseAndTheBoardIsDescribed)
 TEST_F(Accessibility, EveryWindowAndDialogCarriesTheProgramIcon)
 {
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : {16, 32, 48})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
 }

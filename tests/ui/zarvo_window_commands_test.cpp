@@ -68,15 +68,7 @@ TEST_F(Commands, AnUnchangedTickRepaintsNothing)
     QCoreApplication::processEvents();
     const QString time = box("txtTime");
     const auto* label = window.control<QLabel>("lblScorePlayer");
-    class PaintCounter : public QObject {
-    public:
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter;
+    PaintCounter counter;
     for (QWidget* widget : {window.control<QWidget>("lblScorePlayer"), window.control<QWidget>("lblScoreComputer"),
              window.control<QPlainTextEdit>("txtDate")->viewport(),
              window.control<QPlainTextEdit>("txtTime")->viewport()})

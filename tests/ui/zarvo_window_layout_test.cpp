@@ -72,6 +72,19 @@ TEST_F(Layout, EveryControlAsDesigned)
     }
 }
 
+// The clock boxes' text takes their font once the window is on the screen.
+TEST_F(Layout, ClockTextIsDrawnInTheClockFontOnceShown)
+{
+    start();
+    for (const char* clockBox : {"txtDate", "txtTime"}) {
+        SCOPED_TRACE(clockBox);
+        const QFont text = window.control<QPlainTextEdit>(clockBox)->document()->defaultFont();
+        EXPECT_EQ(text.families().value(0), QStringLiteral("Times New Roman"));
+        EXPECT_DOUBLE_EQ(text.pointSizeF(), 14.25);
+        EXPECT_TRUE(text.bold());
+    }
+}
+
 TEST_F(Layout, CellsStandInATenByTenGridWithTheStartingPosition)
 {
     for (int index = 0; index < kCellCount; ++index) {

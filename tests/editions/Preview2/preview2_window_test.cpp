@@ -280,6 +280,21 @@ TEST_F(Preview2, TicksGoOnWhileTheResultBoxIsOpen)
     EXPECT_EQ(script.pending(), 0u);
 }
 
+// The clock's second repaints its box alone, not the frame behind its rounded corners.
+TEST_F(Preview2, ATickRepaintsTheClockBoxAlone)
+{
+    startWith("optBlack");
+    tick(window);
+    PaintCounter clock;
+    PaintCounter behind;
+    window.control<QWidget>("txtNow")->installEventFilter(&clock);
+    window.control<QWidget>("fraTimeAndDate")->installEventFilter(&behind);
+    services.time = QStringLiteral("09:09:09");
+    tick(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.paints > 0; }, 1000));
+    EXPECT_EQ(behind.paints, 0);
+}
+
 TEST_F(Preview2, AResultAtEveryTickUntilNew)
 {
     startWith("optBlack");
