@@ -61,13 +61,8 @@ bool framed(const QWidget& widget)
 template <class Window>
 void expectFramesDrawnWhole()
 {
-    DialogScript script;
-    ScriptedUiServices services(script);
-    Window window(services);
-    script.expectInput(kNamePrompt, kNameTitle, "Ann");
-    window.open();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindow<Window> shown;
+    Window& window = shown.window;
     const QImage image = window.grab().toImage();
     const double ratio = image.devicePixelRatio();
     ASSERT_TRUE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) << "run at a scale factor";

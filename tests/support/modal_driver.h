@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -44,6 +45,16 @@ void openWithName(Window& window, const QString& name)
     window.open();
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+// A preview started through the real name prompt: the name typed, the option button and then the
+// start button clicked.
+template <class Window>
+void startPreview(Window& window, const char* option)
+{
+    openWithName(window, QStringLiteral("Ann"));
+    QTest::mouseClick(window.template control<QAbstractButton>(option), Qt::LeftButton);
+    QTest::mouseClick(window.template control<QAbstractButton>("cmdStartgame"), Qt::LeftButton);
 }
 
 }  // namespace zarvo::testing

@@ -31,6 +31,23 @@ inline constexpr int kBlack = 0, kWhite = 1;
 inline constexpr int kSingle = 0, kTwo = 1;
 inline constexpr int kFirstPlayer = 0, kSecondPlayer = 1;
 
+// A window of the given kind with scripted dialogs of its own, started with an ordinary name and
+// shown: a second window beside a fixture's, or one in a test that needs no fixture.
+template <class Window>
+struct ShownWindow {
+    ShownWindow()
+    {
+        script.expectInput(kNamePrompt, kNameTitle, "Ann");
+        window.open();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    DialogScript script;
+    ScriptedUiServices services {script};
+    Window window {services};
+};
+
 // A window of the given kind with scripted dialogs, driven by picks, clicks and menu commands;
 // the list helpers serve the windows that have those lists.
 template <class Window>

@@ -38,14 +38,8 @@ protected:
     // The same window with an ordinary name, as laid out on the screen.
     QMap<QString, QRect> ordinaryLayout()
     {
-        DialogScript referenceScript;
-        ScriptedUiServices referenceServices(referenceScript);
-        ZarvoWindow reference(referenceServices);
-        referenceScript.expectInput(kNamePrompt, kNameTitle, "Ann");
-        reference.open();
-        reference.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&reference));
-        return geometries(reference);
+        ShownWindow<ZarvoWindow> reference;
+        return geometries(reference.window);
     }
 };
 

@@ -21,9 +21,7 @@ TEST(Preview1Program, StepMessagesOnTheRealBox)
 {
     QtServices services(QStringLiteral("Draft1"));
     Preview1Window window(services);
-    testing::openWithName(window, QStringLiteral("Ann"));
-    QTest::mouseClick(window.control<QRadioButton>("optBlack"), Qt::LeftButton);
-    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::startPreview(window, "optBlack");
 
     QStringList shown;
     std::function<void(QWidget&)> answer = [&](QWidget& dialog) {

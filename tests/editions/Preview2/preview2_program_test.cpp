@@ -45,9 +45,7 @@ TEST(Preview2Program, TheClockTicksBehindTheRealResultBox)
 {
     QtServices services(QStringLiteral("Draft1"));
     Preview2Window window(services);
-    testing::openWithName(window, QStringLiteral("Ann"));
-    QTest::mouseClick(window.control<QRadioButton>("optBlack"), Qt::LeftButton);
-    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::startPreview(window, "optBlack");
     testing::Pieces full;
     for (int cell = 0; cell < kCellCount; ++cell)
         (cell < 60 ? full.black : full.white).push_back(cell);
