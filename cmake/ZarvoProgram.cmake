@@ -3,6 +3,8 @@ include(GNUInstallDirs)
 set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
 set(ZARVO_APP_ID io.github.zarvochess.ZarvoChess)
 set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
+# Holds what is known only once every program is added, for generator expressions.
+add_custom_target(zarvo_programs)
 
 # zarvo_add_program(<edition>
 #   VERSION a.b.c.d VERSION_TEXT text     the version resource's versions
@@ -40,7 +42,11 @@ function(zarvo_add_program edition)
   configure_file(${ZARVO_TEMPLATES}/edition_info.h.in ${generated}/edition_info.h @ONLY)
   configure_file(${ZARVO_TEMPLATES}/version.rc.in ${generated}/version.rc @ONLY)
   configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_ID}.desktop @ONLY)
-  configure_file(${ZARVO_TEMPLATES}/program.6.in ${generated}/${ARG_OUTPUT_NAME}.6 @ONLY)
+  # The manual's SEE ALSO names every program, known only once all are added: it is filled in at
+  # generation time from the list the programs add themselves to.
+  configure_file(${ZARVO_TEMPLATES}/program.6.in ${generated}/${ARG_OUTPUT_NAME}.6.in @ONLY)
+  file(GENERATE OUTPUT ${generated}/${ARG_OUTPUT_NAME}.6 INPUT ${generated}/${ARG_OUTPUT_NAME}.6.in)
+  set_property(TARGET zarvo_programs APPEND PROPERTY ZARVO_MANUALS ".BR ${ARG_OUTPUT_NAME} (6)")
 
   qt_add_executable(${edition} WIN32 ${ARG_SOURCES})
   if(WIN32)
