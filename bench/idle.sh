@@ -45,7 +45,7 @@ key() { xdotool key "$@"; sleep 0.3; }
 # The released game's window, from the top-left corner of its client area with the menu bar.
 mouseSetUp() { click 557 76; click 470 94; click 557 108; click 470 126; click 557 140; click 470 158; click 508 223; }
 keyboardSetUp() { key Down; key Tab; key Down; key Tab; key Down; key Return; }
-previewSetUp() { click 470 80; click 508 162; }
+previewSetUp() { click 470 80; click 508 178; }
 
 start "idle floor" "$build/bench/idle_floor"
 start "Final, set up with the mouse" "$(program Final)"; mouseSetUp
