@@ -27,14 +27,18 @@ const QString& captionOf(std::string_view text)
 
 // Captions are compared, not converted, so reading a cell allocates nothing. Only the three cell
 // texts are ever written, so any other caption would be none of the pieces.
-std::string_view ButtonBoard::cellText(CellIndex cell) const
+std::string_view ButtonBoard::textOf(const QString& caption)
 {
-    const QString caption = cells_[static_cast<std::size_t>(cell)]->text();
     if (caption == blackCaption())
         return kBlackPiece;
     if (caption == whiteCaption())
         return kWhitePiece;
     return kEmptyCell;
+}
+
+std::string_view ButtonBoard::cellText(CellIndex cell) const
+{
+    return textOf(cells_[static_cast<std::size_t>(cell)]->text());
 }
 
 void ButtonBoard::setCellText(CellIndex cell, std::string_view text)

@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QProxyStyle>
 
+#include "button_board.h"
 #include "cell_button.h"
 #include "drop_down_list.h"
-#include "string_conversion.h"
 
 namespace zarvo {
 namespace {
@@ -120,9 +120,10 @@ void integrateWithDesktop()
 
 QString spokenCell(CellIndex index, const QString& caption)
 {
-    const QString content = caption == toQt(kBlackPiece) ? QStringLiteral("black")
-        : caption == toQt(kWhitePiece)                   ? QStringLiteral("white")
-                                                         : QStringLiteral("empty");
+    const std::string_view text = ButtonBoard::textOf(caption);
+    const QString content = text == kBlackPiece ? QStringLiteral("black")
+        : text == kWhitePiece                   ? QStringLiteral("white")
+                                                : QStringLiteral("empty");
     return QStringLiteral("Row %1, column %2, %3").arg(rowOf(index) + 1).arg(columnOf(index) + 1).arg(content);
 }
 

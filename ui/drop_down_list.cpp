@@ -21,8 +21,7 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     // typed; here typing must choose nothing.
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    setEditText(initialText);
-    showStart();
+    showUnselected(initialText);
     // The field shows a picked item's text, which the list sets itself.
     connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::showStart);
 
@@ -37,11 +36,8 @@ void DropDownList::addItemAt(int position, const QString& text)
     const QSignalBlocker quiet(this);
     insertItem(position, text);
     // QComboBox selects the first item added to an empty list.
-    if (selected < 0) {
-        setCurrentIndex(-1);
-        setEditText(shown);
-        showStart();
-    }
+    if (selected < 0)
+        showUnselected(shown);
 }
 
 void DropDownList::removeItemAt(int position)
@@ -50,16 +46,20 @@ void DropDownList::removeItemAt(int position)
     const QString shown = currentText();
     const QSignalBlocker quiet(this);
     removeItem(position);
-    if (removesSelection) {
-        setCurrentIndex(-1);
-        setEditText(shown);
-        showStart();
-    }
+    if (removesSelection)
+        showUnselected(shown);
 }
 
 // A field text wider than the field would show its end, the cursor being left after the last
 // character: "Io. of Players...".
 void DropDownList::showStart() { lineEdit()->setCursorPosition(0); }
+
+void DropDownList::showUnselected(const QString& text)
+{
+    setCurrentIndex(-1);
+    setEditText(text);
+    showStart();
+}
 
 void DropDownList::wheelEvent(QWheelEvent* event)
 {

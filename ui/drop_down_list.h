@@ -33,6 +33,8 @@ protected:
 private:
     // Every text the program puts in the field is shown from its first character.
     void showStart();
+    // No item selected, the field showing `text`.
+    void showUnselected(const QString& text);
 };
 
 }  // namespace zarvo

@@ -8,22 +8,21 @@ namespace {
 
 constexpr int kWrapped = Qt::TextWordWrap | Qt::TextShowMnemonic;
 
-// Draws the control without its caption, then the caption as it fits the contents area.
-void paintFitted(QAbstractButton& button, const QStyleOptionButton& styled, QStyle::ControlElement control,
-    const QRect& area, Qt::Alignment alignment, QPalette::ColorRole role)
-{
-    QStylePainter painter(&button);
-    QStyleOptionButton option = styled;
-    option.text.clear();
-    painter.drawControl(control, option);
-    const DrawnCaption caption = fitCaption(button.fontMetrics(), area, styled.text);
-    painter.drawItemText(area, alignment | (caption.wrapped ? kWrapped : Qt::TextShowMnemonic), button.palette(),
-        button.isEnabled(), caption.text, role);
-}
-
 QRect contentsArea(const QAbstractButton& button, const QStyleOptionButton& option, QStyle::SubElement contents)
 {
     return button.style()->subElementRect(contents, &option, &button);
+}
+
+// Draws the control without its caption, then the caption as drawnCaption() fits it.
+void paintFitted(QAbstractButton& button, QStyleOptionButton option, QStyle::ControlElement control,
+    QStyle::SubElement contents, const DrawnCaption& caption, Qt::Alignment alignment, QPalette::ColorRole role)
+{
+    QStylePainter painter(&button);
+    const QRect area = contentsArea(button, option, contents);
+    option.text.clear();
+    painter.drawControl(control, option);
+    painter.drawItemText(area, alignment | (caption.wrapped ? kWrapped : Qt::TextShowMnemonic), button.palette(),
+        button.isEnabled(), caption.text, role);
 }
 
 }  // namespace
@@ -47,8 +46,8 @@ void WrappingButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintFitted(*this, option, QStyle::CE_PushButton, contentsArea(*this, option, QStyle::SE_PushButtonContents),
-        Qt::AlignCenter, QPalette::ButtonText);
+    paintFitted(*this, option, QStyle::CE_PushButton, QStyle::SE_PushButtonContents, drawnCaption(), Qt::AlignCenter,
+        QPalette::ButtonText);
 }
 
 DrawnCaption WrappingOptionButton::drawnCaption() const
@@ -62,7 +61,7 @@ void WrappingOptionButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintFitted(*this, option, QStyle::CE_RadioButton, contentsArea(*this, option, QStyle::SE_RadioButtonContents),
+    paintFitted(*this, option, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents, drawnCaption(),
         Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
 }
 
