@@ -104,6 +104,7 @@ public:
         return kReplyNo;
     }
     void endProgram() override { ended = true; }
+    void announce(std::string_view) override { }
     bool ended = false;
 };
 

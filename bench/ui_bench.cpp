@@ -21,6 +21,7 @@ public:
         return kReplyNo;
     }
     void endProgram() override { }
+    void announce(std::string_view) override { }
     std::string inputBox(std::string_view, std::string_view) override { return "Bench"; }
     QString shortDate() override { return {}; }
     QString timeWithSeconds() override { return {}; }

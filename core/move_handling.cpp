@@ -5,6 +5,7 @@
 #include "capture_rule.h"
 #include "computer_opponent.h"
 #include "name_isolation.h"
+#include "spoken_turn.h"
 
 namespace zarvo {
 namespace {
@@ -46,12 +47,40 @@ void announceBetweenPlayers(const GameState& state, Services& services)
     announce(services, isolated(winner) + ", you win !", "Congratulations !!!");
 }
 
+// The turn as a screen reader tells it, before any result box: the mover's move or that it was
+// none, the computer's reply or pass, the counts and, between two players, who moves next.
+std::string spokenTurn(const GameState& state, CellIndex cell, const PieceCounts& before, const PieceCounts& afterMove,
+    const PieceCounts& after)
+{
+    if (state.SinglePlayer) {
+        if (!state.PlayerMoved)
+            return std::string(kNotAMove);
+        const bool playerBlack = state.BlackToMove;
+        std::string phrase = spokenMove("You", cell, turnedBy(before, afterMove, playerBlack));
+        if (state.MoveMade)
+            phrase += " " + spokenMove("Computer", state.BestCell, turnedBy(afterMove, after, !playerBlack));
+        else
+            phrase += " " + std::string(kComputerPassed);
+        return phrase + " " + spokenCounts(after);
+    }
+    if (!state.MoveMade)
+        return std::string(kNotAMove);
+    const bool moverBlack = !state.BlackToMove;
+    const auto nameFor = [&state](bool black) -> const std::string& {
+        return black == state.FirstPlayerBlack ? state.PlayerName : state.SecondPlayerName;
+    };
+    return spokenMove(nameFor(moverBlack), cell, turnedBy(before, after, moverBlack)) + " " + spokenCounts(after) + " "
+        + spokenNext(nameFor(state.BlackToMove), state.BlackToMove);
+}
+
 }  // namespace
 
 void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex cell)
 {
+    const PieceCounts before = countPieces(board);
     state.MoveMade = false;
     CheckChess(state, board, cell);
+    const PieceCounts afterMove = countPieces(board);
     if (state.SinglePlayer) {
         state.PlayerMoved = state.MoveMade;
         if (state.PlayerMoved)
@@ -65,6 +94,8 @@ void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex 
     }
 
     recount(state, board);
+    services.announce(
+        spokenTurn(state, cell, before, afterMove, {state.EmptyCount, state.BlackCount, state.WhiteCount}));
     if (!gameOver(state))
         return;
 

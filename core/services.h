@@ -24,6 +24,8 @@ public:
         = 0;
     // Closes the main window and ends the program as soon as the current handler returns.
     virtual void endProgram() = 0;
+    // Tells a screen reader what just happened, in one short phrase; shows nothing on the screen.
+    virtual void announce(std::string_view phrase) = 0;
 };
 
 }  // namespace zarvo

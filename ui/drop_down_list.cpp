@@ -1,5 +1,6 @@
 #include "drop_down_list.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -68,6 +69,12 @@ void DropDownList::wheelEvent(QWheelEvent* event)
         return;
     }
     QComboBox::wheelEvent(event);
+}
+
+void DropDownList::setSpokenName(const QString& name)
+{
+    setAccessibleName(name);
+    view()->setAccessibleName(name);
 }
 
 void DropDownList::setSelectedPosition(int position)

@@ -20,6 +20,9 @@ public:
     // Removing the selected item leaves nothing selected and the edit field's text as it was.
     void removeItemAt(int position);
 
+    // What a screen reader calls the list, and its popup list, which takes the focus while open.
+    void setSpokenName(const QString& name);
+
     int selectedPosition() const { return currentIndex(); }
     void setSelectedPosition(int position);
 

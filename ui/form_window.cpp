@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "announcer.h"
 #include "credits.h"
 #include "desktop_integration.h"
 #include "drop_down_list.h"
@@ -30,6 +31,8 @@ FormWindow::FormWindow(const FormDescription& form, UiServices& services)
     setWindowTitle(toQt(windowCaption()));
     cells_ = buildForm(*this, form);
     board_.emplace(cells_);
+    announcer_ = new Announcer(centralWidget());
+    services_.speakIn(*announcer_);
 
     if (form.defaultButton) {
         defaultButton_ = control<QPushButton>(form.defaultButton);
@@ -69,6 +72,23 @@ void FormWindow::wrongKind(std::string_view name, const char* kind) const
     qFatal("%s: \"%.*s\" is not a %s", qPrintable(objectName()), static_cast<int>(name.size()), name.data(), kind);
 }
 
+namespace {
+
+// A person's input reaches a handler only while no box of the program is open. A modal box blocks
+// the mouse and the keys, but not a screen reader's actions, which would otherwise run a handler,
+// a whole turn, inside the box.
+bool noBoxIsOpen() { return QApplication::activeModalWidget() == nullptr; }
+
+std::function<void()> unlessABoxIsOpen(std::function<void()> handler)
+{
+    return [handler = std::move(handler)] {
+        if (noBoxIsOpen())
+            handler();
+    };
+}
+
+}  // namespace
+
 QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
 
 bool FormWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
@@ -78,9 +98,10 @@ void FormWindow::onClick(std::string_view name, std::function<void()> handler)
 {
     QObject* source = named(name);
     if (auto* list = qobject_cast<DropDownList*>(source)) {
-        connect(list, &DropDownList::Click, this, std::move(handler));
+        // Also when the program sets the position itself, inside a handler and with no box open.
+        connect(list, &DropDownList::Click, this, unlessABoxIsOpen(std::move(handler)));
     } else if (auto* button = qobject_cast<QAbstractButton*>(source)) {
-        connect(button, &QAbstractButton::clicked, this, std::move(handler));
+        connect(button, &QAbstractButton::clicked, this, unlessABoxIsOpen(std::move(handler)));
     } else {
         QAction* item = menuItem(name);
         connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
@@ -88,14 +109,15 @@ void FormWindow::onClick(std::string_view name, std::function<void()> handler)
                 const QSignalBlocker quiet(item);
                 item->setChecked(!checked);
             }
-            handler();
+            if (noBoxIsOpen())
+                handler();
         });
     }
 }
 
 void FormWindow::onChange(std::string_view name, std::function<void()> handler)
 {
-    connect(control<DropDownList>(name), &DropDownList::Change, this, std::move(handler));
+    connect(control<DropDownList>(name), &DropDownList::Change, this, unlessABoxIsOpen(std::move(handler)));
 }
 
 void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
@@ -103,8 +125,10 @@ void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
     auto* group = new QButtonGroup(this);
     for (int index = 0; index < kCellCount; ++index)
         group->addButton(cells_[static_cast<std::size_t>(index)], index);
-    connect(group, &QButtonGroup::idClicked, this,
-        [handler = std::move(handler)](int index) { handler(static_cast<CellIndex>(index)); });
+    connect(group, &QButtonGroup::idClicked, this, [handler = std::move(handler)](int index) {
+        if (noBoxIsOpen())
+            handler(static_cast<CellIndex>(index));
+    });
 }
 
 void FormWindow::onTimer(std::function<void()> handler) { connect(timer_, &QTimer::timeout, this, std::move(handler)); }
@@ -116,6 +140,26 @@ void FormWindow::setCaption(std::string_view name, const QString& caption)
         label->setText(caption);
     else
         control<QAbstractButton>(name)->setText(caption);
+}
+
+void FormWindow::setAnnouncedCaption(
+    std::string_view button, const QString& shown, std::string_view news, Announce when)
+{
+    auto* control = this->control<QAbstractButton>(button);
+    const QString caption = literalCaption(shown);
+    if (control->text() == caption)
+        return;
+    control->setText(caption);
+    std::string phrase = news.empty() ? toUtf8(shown) : std::string(news) + " " + toUtf8(shown);
+    if (when == Announce::Now) {
+        services_.announce(phrase);
+        return;
+    }
+    // Measured with Orca 43: it takes in about two hundred changes a second and then skips them at
+    // about four hundred a second, and drops a phrase that finds more than a hundred queued. Twice
+    // the time a hundred cells take.
+    constexpr int kBoardChangeSettleMs = 1500;
+    QTimer::singleShot(kBoardChangeSettleMs, this, [this, phrase = std::move(phrase)] { services_.announce(phrase); });
 }
 
 void FormWindow::setBoxTextIfChanged(std::string_view name, const QString& text)

@@ -13,10 +13,13 @@
 #include "ui_services.h"
 
 class QAction;
+class QAbstractButton;
 class QPushButton;
 class QTimer;
 
 namespace zarvo {
+
+class Announcer;
 
 // The skeleton of every edition's main window: built from its description, with the board over
 // its cell buttons, the clock timer running from creation, the default button, and the Exit,
@@ -67,6 +70,15 @@ protected:
     void setMark(std::string_view item, bool checked);
 
     void setCaption(std::string_view control, const QString& caption);
+    // When a phrase is told. Enabling or disabling the board sends a screen reader a change for
+    // each of its hundred cells, after which it drops what comes at once: a phrase that follows
+    // waits until it has worked through them.
+    enum class Announce { Now, AfterTheBoardChanged };
+    // Sets a push button's caption, shown exactly as given, and when it changed tells a screen
+    // reader the new caption, after `news` when there is any: one phrase, as a second would cut
+    // the first short.
+    void setAnnouncedCaption(
+        std::string_view button, const QString& shown, std::string_view news = {}, Announce when = Announce::Now);
     void setBoxTextIfChanged(std::string_view control, const QString& text);
 
     // Shared commands.
@@ -84,6 +96,7 @@ private:
     std::array<QPushButton*, kCellCount> cells_ {};
     std::optional<ButtonBoard> board_;
     QTimer* timer_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     mutable QHash<QString, QObject*> found_;
 };

@@ -84,6 +84,12 @@ void QtServices::endProgram()
     QCoreApplication::exit(0);
 }
 
+void QtServices::announce(std::string_view phrase)
+{
+    if (announcer_)
+        announcer_->announce(toQt(phrase));
+}
+
 std::string QtServices::inputBox(std::string_view prompt, std::string_view title)
 {
     QInputDialog dialog(QApplication::activeWindow());

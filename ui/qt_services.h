@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+
+#include "announcer.h"
 #include "ui_services.h"
 
 namespace zarvo {
@@ -13,6 +16,8 @@ public:
     std::int16_t messageBox(
         std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons) override;
     void endProgram() override;
+    void announce(std::string_view phrase) override;
+    void speakIn(Announcer& announcer) override { announcer_ = &announcer; }
     std::string inputBox(std::string_view prompt, std::string_view title) override;
     QString shortDate() override;
     QString timeWithSeconds() override;
@@ -20,6 +25,7 @@ public:
 
 private:
     QString programTitle_;
+    QPointer<Announcer> announcer_;
 };
 
 }  // namespace zarvo

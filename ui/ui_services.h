@@ -9,6 +9,8 @@
 
 namespace zarvo {
 
+class Announcer;
+
 // The toolkit's services as every window uses them: the core's message box and program end, plus
 // the input dialog and the clock texts. Every dialog of every program goes through here.
 class UiServices : public Services {
@@ -20,6 +22,10 @@ public:
     virtual QString shortDate() = 0;
     virtual QString timeWithSeconds() = 0;
     virtual QString generalDateTime() = 0;
+
+    // Where announce() speaks: the announcer of the window these services serve. Until a window
+    // gives one, and in services that only record, announcing shows nothing.
+    virtual void speakIn(Announcer&) { }
 };
 
 }  // namespace zarvo

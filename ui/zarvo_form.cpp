@@ -47,6 +47,8 @@ constexpr std::array kSpoken{
     SpokenText{.name = "cobSelectColours", .accessibleName = "Colour you play"},
     SpokenText{.name = "cobPlayers",       .accessibleName = "Number of players"},
     SpokenText{.name = "cobwhoFirst",      .accessibleName = "Who moves first"},
+    SpokenText{.name = "txtDate",          .accessibleName = "Date"},
+    SpokenText{.name = "txtTime",          .accessibleName = "Time"},
 };
 // clang-format on
 

@@ -11,6 +11,7 @@
 #include "name_isolation.h"
 #include "name_prompt.h"
 #include "score_line.h"
+#include "spoken_turn.h"
 #include "string_conversion.h"
 #include "zarvo_form.h"
 
@@ -113,27 +114,32 @@ void ZarvoWindow::readinessTest()
 
 void ZarvoWindow::StartGame()
 {
-    auto* start = control<QPushButton>("cmdStartgame");
-    start->setEnabled(true);
-    start->setText(QStringLiteral("Click to play NOW !"));
+    control<QPushButton>("cmdStartgame")->setEnabled(true);
+    setAnnouncedCaption("cmdStartgame", QStringLiteral("Click to play NOW !"));
 }
 
 void ZarvoWindow::cmdStartgame_Click()
 {
     control<QGroupBox>("fraChess")->setEnabled(true);
-    auto* start = control<QPushButton>("cmdStartgame");
-    start->setEnabled(false);
+    control<QPushButton>("cmdStartgame")->setEnabled(false);
+    std::string opening;
     if (!state_.PlayerFirst) {
         if (state_.SinglePlayer) {
+            const PieceCounts before = countPieces(board());
             state_.BlackToMove = !state_.BlackToMove;
             Chess_AI(state_, board(), true);
+            opening = state_.MoveMade
+                ? spokenMove("Computer", state_.BestCell, turnedBy(before, countPieces(board()), state_.BlackToMove))
+                : std::string(kComputerPassed);
             state_.BlackToMove = !state_.BlackToMove;
         } else {
             // Two players: the second player opens, with the colour the first did not choose.
             state_.BlackToMove = !state_.FirstPlayerBlack;
+            opening = spokenNext(state_.SecondPlayerName, state_.BlackToMove);
         }
     }
-    start->setText(literalCaption(shownText("← " + isolated(state_.PlayerName) + ", play NOW !")));
+    setAnnouncedCaption("cmdStartgame", shownText("← " + isolated(state_.PlayerName) + ", play NOW !"), opening,
+        Announce::AfterTheBoardChanged);
 }
 
 void ZarvoWindow::mnuSinglePlayer_Click()

@@ -33,6 +33,12 @@ constexpr std::array kAdded{
     ControlSpec{"txtTime", ControlKind::TextBox, "fraTimeAndDate", 240, 240, 2295, 375,  "", kClockBox, kClockFont, 0},
     ControlSpec{"txtDate", ControlKind::TextBox, "fraTimeAndDate", 240, 720, 2295, 375,  "", kClockBox, kClockFont, 5},
 };
+
+constexpr std::array kSpoken{
+    SpokenText{.name = "fraChess", .description = kBoardDescription},
+    SpokenText{.name = "txtTime",  .accessibleName = "Time"},
+    SpokenText{.name = "txtDate",  .accessibleName = "Date"},
+};
 // clang-format on
 
 }  // namespace
@@ -45,6 +51,7 @@ const FormDescription& preview1Form()
         static const std::vector<MenuSpec> menus = menusWithout(patched.menus, "mnuPlayers");
         patched.controls = controls;
         patched.menus = menus;
+        patched.spoken = kSpoken;
         return patched;
     }();
     return form;

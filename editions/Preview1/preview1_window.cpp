@@ -3,6 +3,7 @@
 #include "capture_walk.h"
 #include "name_prompt.h"
 #include "preview1_form.h"
+#include "spoken_turn.h"
 
 namespace zarvo {
 
@@ -12,7 +13,20 @@ Preview1Window::Preview1Window(UiServices& services)
 
 void Preview1Window::Load() { state_.PlayerName = promptPlayerName(services()); }
 
-void Preview1Window::cmdChess_Click(CellIndex cell) { captureWalk(board(), services(), cell, state_.BlackToMove); }
+// Told once the walk is over, after its step boxes: the walk places a piece only on an empty cell.
+void Preview1Window::cmdChess_Click(CellIndex cell)
+{
+    const bool mover = state_.BlackToMove;
+    const PieceCounts before = countPieces(board());
+    captureWalk(board(), services(), cell, mover);
+    const PieceCounts after = countPieces(board());
+    if (after == before) {
+        services().announce(kNotAMove);
+        return;
+    }
+    services().announce(
+        spokenMove(capitalisedColourName(mover), cell, turnedBy(before, after, mover)) + " " + spokenCounts(after));
+}
 
 // Counted afresh and kept nowhere; a full board is never judged.
 void Preview1Window::tmrTime_Timer()

@@ -29,7 +29,12 @@ constexpr std::array kControls{
     ControlSpec{"comPlayFirstOrSecond", DropDownList, nullptr,          7200, 5880, 1815, 300,  "Please select...",                  0,                              {},         111},
 };
 
-constexpr std::array kSpoken{SpokenText{.name = "fraChess", .description = kBoardDescription}};
+constexpr std::array kSpoken{
+    SpokenText{.name = "fraChess",             .description = kBoardDescription},
+    SpokenText{.name = "txtNow",               .accessibleName = "Date and time"},
+    SpokenText{.name = "comSelectColours",     .accessibleName = "Colours"},
+    SpokenText{.name = "comPlayFirstOrSecond", .accessibleName = "Play first or second"},
+};
 // clang-format on
 
 const FormDescription kForm {.name = "frmZarvoChess",

@@ -11,6 +11,7 @@
 #include "name_prompt.h"
 #include "preview2_form.h"
 #include "score_line.h"
+#include "spoken_turn.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -46,10 +47,9 @@ void Preview2Window::Load()
 // The Click of optBlack and of optWhite.
 void Preview2Window::choose(bool black)
 {
-    auto* start = control<QPushButton>("cmdStartgame");
-    start->setEnabled(true);
+    control<QPushButton>("cmdStartgame")->setEnabled(true);
     state_.BlackToMove = black;
-    start->setText(literalCaption(shownText(isolated(state_.PlayerName) + ", Click to play NOW !")));
+    setAnnouncedCaption("cmdStartgame", shownText(isolated(state_.PlayerName) + ", Click to play NOW !"));
 }
 
 void Preview2Window::cmdStartgame_Click()
@@ -66,10 +66,19 @@ void Preview2Window::comSelectColours_Change()
 
 void Preview2Window::cmdChess_Click(CellIndex cell)
 {
-    state_.MoveMade
-        = captureLines(board(), cell, state_.BlackToMove, CaptureMode::Apply, OccupiedCell::Overwritten).captured;
+    const bool mover = state_.BlackToMove;
+    const Capture capture = captureLines(board(), cell, mover, CaptureMode::Apply, OccupiedCell::Overwritten);
+    state_.MoveMade = capture.captured;
     if (state_.TurnsAlternate)
         state_.BlackToMove = !state_.BlackToMove;
+    // The counts and the colour to move are told at once, though the score lines show them only at
+    // the next tick.
+    std::string phrase = capture.captured
+        ? spokenMove(capitalisedColourName(mover), cell, capture.turned) + " " + spokenCounts(countPieces(board()))
+        : std::string(kNotAMove);
+    if (state_.TurnsAlternate)
+        phrase += " " + std::string(capitalisedColourName(state_.BlackToMove)) + " to play.";
+    services().announce(phrase);
 }
 
 void Preview2Window::tmrTime_Timer()

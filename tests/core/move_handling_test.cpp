@@ -70,6 +70,46 @@ INSTANTIATE_TEST_SUITE_P(playTurn, WhoMovesNext,
         TurnCase {"TwoPlayersIllegalClickKeepsTheTurn", kStart, false, true, 0, kStart, true}),
     testing::CaseName {});
 
+struct SpokenCase {
+    const char* name;
+    Pieces before;
+    bool singlePlayer;
+    bool blackToMove;
+    int cell;
+    std::string phrase;
+};
+
+class SpokenTurn : public ::testing::TestWithParam<SpokenCase> { };
+
+// One phrase a click: what it did, the reply or pass, the counts, and between two players whose
+// turn it is. The first player plays black.
+TEST_P(SpokenTurn, OnePhraseAClick)
+{
+    const SpokenCase& c = GetParam();
+    Turn turn(c.before, c.singlePlayer, c.blackToMove);
+    turn.state.FirstPlayerBlack = true;
+    turn.click(c.cell);
+    EXPECT_EQ(turn.script.phrases(), std::vector {c.phrase});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(playTurn, SpokenTurn, ::testing::Values(
+    SpokenCase{"TheMoveAndTheComputersReply", kStart, true, true, 46,
+        "You played row 5, column 7, turning 1. Computer played row 4, column 5, turning 1. Black 3, white 3."},
+    SpokenCase{"TheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46,
+        "You played row 5, column 7, turning 1. Computer passed. Black 4, white 2."},
+    SpokenCase{"ThePlayerOnWhite", kStart, true, false, 43,
+        "You played row 5, column 4, turning 1. Computer played row 4, column 4, turning 1. Black 3, white 3."},
+    SpokenCase{"AnOccupiedCell", kStart, true, true, 44, "Not a move."},
+    SpokenCase{"ACellThatClosesNoLine", kStart, true, true, 0, "Not a move."},
+    SpokenCase{"TwoLinesAtOnceAndWhoIsNext", {{44, 66}, {45, 56, 99}}, false, true, 46,
+        "Ann played row 5, column 7, turning 2. Black 5, white 1. Bo to play white."},
+    SpokenCase{"TheSecondPlayer", kStart, false, false, 43,
+        "Bo played row 5, column 4, turning 1. Black 1, white 4. Ann to play black."},
+    SpokenCase{"NotAMoveBetweenTwoPlayers", kStart, false, true, 0, "Not a move."}
+), testing::CaseName {});
+// clang-format on
+
 TEST(playTurn, AfterAComputerPassThePlayerMovesAgain)
 {
     Turn turn({{9, 44}, {8, 45, 99}}, true, true);
@@ -163,6 +203,17 @@ TEST(playTurn, NoToPlayAgainSaysByeAndEndsTheProgram)
 
     EXPECT_EQ(turn.state.Answer, kReplyNo);
     EXPECT_EQ(testing::piecesOf(turn.board), (Pieces {{44, 45, 46}, {}}));
+}
+
+// The last move is told first, then the result box opens.
+TEST(playTurn, TheTurnIsToldBeforeTheResult)
+{
+    Turn turn({{44}, {45}}, true, true);
+    turn.script.expect(win(named("Ann"))).expect(kPlayAgain, kReplyYes);
+    turn.click(46);
+    const std::vector<testing::Announcement> told {
+        {"You played row 5, column 7, turning 1. Computer passed. Black 3, white 0.", 0}};
+    EXPECT_EQ(turn.script.announced(), told);
 }
 
 TEST(playTurn, AStalledGameIsNotOver)

@@ -32,6 +32,7 @@ public:
         return kReplyOk;
     }
     void endProgram() override { ended = true; }
+    void announce(std::string_view) override { }
 
     int boxes = 0;
     bool ended = false;

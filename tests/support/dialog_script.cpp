@@ -41,6 +41,19 @@ void PrintTo(const Dialog& dialog, std::ostream* out)
         *out << ", " << iconName(dialog.icon) << ", " << (dialog.buttons == MessageButtons::Ok ? "OK" : "Yes/No");
 }
 
+void PrintTo(const Announcement& announcement, std::ostream* out)
+{
+    *out << "\"" << announcement.phrase << "\" after " << announcement.afterDialogs << " dialogs";
+}
+
+std::vector<std::string> DialogScript::phrases() const
+{
+    std::vector<std::string> phrases;
+    for (const Announcement& announcement : announced_)
+        phrases.push_back(announcement.phrase);
+    return phrases;
+}
+
 Dialog message(std::string text, std::string title, MessageIcon icon, MessageButtons buttons)
 {
     return {Dialog::Kind::Message, std::move(text), std::move(title), icon, buttons};

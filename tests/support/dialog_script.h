@@ -24,6 +24,14 @@ struct Dialog {
 };
 void PrintTo(const Dialog& dialog, std::ostream* out);
 
+// A phrase told to a screen reader, after how many dialogs.
+struct Announcement {
+    std::string phrase;
+    std::size_t afterDialogs = 0;
+    bool operator==(const Announcement&) const = default;
+};
+void PrintTo(const Announcement& announcement, std::ostream* out);
+
 Dialog message(std::string text, std::string title, MessageIcon icon, MessageButtons buttons);
 Dialog input(std::string prompt, std::string title);
 Dialog programEnd();
@@ -48,8 +56,13 @@ public:
     std::int16_t showMessage(std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons);
     std::string showInput(std::string_view prompt, std::string_view title);
     void endProgram();
+    // Announcements are recorded, not expected: they open nothing and await no reply.
+    void announce(std::string_view phrase) { announced_.push_back({std::string(phrase), shown_.size()}); }
 
     const std::vector<Dialog>& shown() const { return shown_; }
+    const std::vector<Announcement>& announced() const { return announced_; }
+    // The phrases alone, in order.
+    std::vector<std::string> phrases() const;
     bool programEnded() const { return programEnded_; }
     std::size_t pending() const { return expected_.size(); }
 
@@ -64,6 +77,7 @@ private:
 
     std::deque<Step> expected_;
     std::vector<Dialog> shown_;
+    std::vector<Announcement> announced_;
     bool programEnded_ = false;
 };
 
@@ -80,6 +94,7 @@ public:
         return script_.showMessage(text, title, icon, buttons);
     }
     void endProgram() override { script_.endProgram(); }
+    void announce(std::string_view phrase) override { script_.announce(phrase); }
 
 private:
     DialogScript& script_;

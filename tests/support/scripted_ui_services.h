@@ -18,6 +18,7 @@ public:
         return script_.showMessage(text, title, icon, buttons);
     }
     void endProgram() override { script_.endProgram(); }
+    void announce(std::string_view phrase) override { script_.announce(phrase); }
     std::string inputBox(std::string_view prompt, std::string_view title) override
     {
         return script_.showInput(prompt, title);

@@ -2,6 +2,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 
+#include "named.h"
 #include "window_fixture.h"
 
 namespace zarvo {
@@ -65,6 +66,34 @@ TEST_F(Accessibility, EveryWindowAndDialogCarriesTheProgramIcon)
     for (const int size : {16, 32, 48})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     EXPECT_FALSE(window.windowIcon().pixmap(32).isNull());
+}
+
+// The start button's caption is told when it changes; pressing it, after the computer's opening
+// move, once the screen reader has worked through the hundred cells the board enabled.
+TEST_F(Accessibility, TheStartButtonsNewCaptionIsTold)
+{
+    start();
+    choose("cobSelectColours", kBlack);
+    choose("cobPlayers", kSingle);
+    choose("cobwhoFirst", kSecondPlayer);
+    choose("cobwhoFirst", kSecondPlayer);  // the caption stays: nothing more to tell
+    EXPECT_EQ(script.phrases(), std::vector<std::string> {"Click to play NOW !"});
+    pressStart();
+    EXPECT_EQ(script.phrases().size(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return script.phrases().size() == 2; }, 5000));
+    EXPECT_EQ(script.phrases().back(),
+        "Computer played row 4, column 5, turning 1. \u2190 " + testing::named("Ann") + ", play NOW !");
+}
+
+TEST_F(Accessibility, BetweenTwoPlayersTheStartTellsWhoOpens)
+{
+    start();
+    choose("cobSelectColours", kBlack);
+    chooseTwoPlayers("Bo");
+    choose("cobwhoFirst", kSecondPlayer);
+    pressStart();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return script.phrases().size() == 2; }, 5000));
+    EXPECT_EQ(script.phrases().back(), "Bo to play white. \u2190 " + testing::named("Ann") + ", play NOW !");
 }
 
 }  // namespace

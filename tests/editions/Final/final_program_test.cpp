@@ -1,4 +1,6 @@
 // The Final program on the real Qt dialogs.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "announcer.h"
 #include "drop_down_list.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
@@ -181,6 +184,52 @@ TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
     whenDialogOpens([](QWidget& dialog) { messageBox(dialog).button(QMessageBox::Yes)->click(); });
     window.menuItem("mnuGame_Exit")->trigger();
     EXPECT_FALSE(window.isVisible());
+}
+
+// A screen reader's press on a cell, or on a menu item, does nothing while a box is open, as a
+// click does nothing: the box is not answered by a turn played inside it.
+TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
+{
+    ZarvoWindow window(services);
+    testing::openWithName(window, QStringLiteral("Ann"));
+    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
+        testing::pick(*window.control<DropDownList>(list), 0);
+    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::placeOnCells(window, {{44}, {45}});
+    int boxes = 0;
+    whenDialogOpens([&](QWidget& result) {
+        ++boxes;
+        const testing::Pieces ended = testing::captionPieces(window);
+        QAccessible::queryAccessibleInterface(window.cell(62))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        window.menuItem("mnuGame_New")->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testing::captionPieces(window), ended);
+        EXPECT_EQ(QApplication::activeModalWidget(), &result);
+        whenDialogOpens([&](QWidget& again) {
+            ++boxes;
+            messageBox(again).button(QMessageBox::Yes)->click();
+        });
+        messageBox(result).button(QMessageBox::Ok)->click();
+    });
+    testing::clickCell(window, 46);  // turns white's last piece
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(testing::captionPieces(window), (testing::Pieces {{44, 55}, {45, 54}}));
+}
+
+// The real services speak in the window's own announcer.
+TEST_F(FinalProgram, AMoveIsToldThroughTheWindowsAnnouncer)
+{
+    ZarvoWindow window(services);
+    testing::openWithName(window, QStringLiteral("Ann"));
+    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
+        testing::pick(*window.control<DropDownList>(list), 0);
+    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    testing::clickCell(window, 46);
+    EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(),
+        QStringLiteral("You played row 5, column 7, turning 1. Computer played row 4, column 5, turning 1. "
+                       "Black 3, white 3."));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The Preview1 program on the real Qt dialogs.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,28 @@ TEST(Preview1Program, StepMessagesOnTheRealBox)
     EXPECT_EQ(shown,
         (QStringList {QStringLiteral("Index_loop : 44 xy : 1"), QStringLiteral("Index_loop : 45 xy : 1"),
             QStringLiteral("Index_loop : 54 xy : 11")}));
+}
+
+// A screen reader's press on another cell while a step box is open starts no walk inside it.
+TEST(Preview1Program, AScreenReadersPressWaitsWhileAStepBoxIsOpen)
+{
+    QtServices services(QStringLiteral("Draft1"));
+    Preview1Window window(services);
+    testing::startPreview(window, "optBlack");
+    int boxes = 0;
+    whenDialogOpens([&](QWidget& dialog) {
+        ++boxes;
+        QAccessible::queryAccessibleInterface(window.cell(43))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        qobject_cast<QMessageBox*>(&dialog)->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(window.cell(46), Qt::LeftButton);  // one step: 45, then the line is taken
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(window.cell(43)->text(), QString());
+    EXPECT_EQ(window.cell(46)->text(), QStringLiteral("\u25CF"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "named.h"
 #include "preview1_window.h"
 #include "window_fixture.h"
 
@@ -139,6 +140,18 @@ TEST_F(Preview1, AboutOnOneLine)
                           "Written for the Zarvo Chess desktop games project.",
         "About ...", MessageIcon::Information, MessageButtons::Ok));
     command("mnuAbout_About");
+}
+
+// The walk is told once its step boxes are closed.
+TEST_F(Preview1, AScreenReaderIsToldWhatTheWalkDidAfterItsSteps)
+{
+    startWith("optBlack");
+    expectStep(45, -1);
+    clickCell(window, 46);
+    clickCell(window, 0);  // beside no piece: no step, no move
+    const std::vector<Announcement> told {{named("Ann") + ", Click to play NOW !", 1},
+        {"Black played row 5, column 7, turning 1. Black 4, white 1.", 2}, {"Not a move.", 2}};
+    EXPECT_EQ(script.announced(), told);
 }
 
 }  // namespace

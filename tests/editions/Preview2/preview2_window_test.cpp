@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "case_name.h"
+#include "named.h"
 #include "preview2_window.h"
 #include "window_fixture.h"
 #include "wrapping_button.h"
@@ -384,6 +385,21 @@ TEST_F(Preview2, SharedCommands)
     script.expect(message("Are you sure ?", "Really Exit ?", MessageIcon::Warning, MessageButtons::YesNo), kReplyYes);
     command("mnuGame_Exit");
     EXPECT_FALSE(window.isVisible());
+}
+
+// What each click did is told at once, though the score lines show the counts only at the tick.
+TEST_F(Preview2, AScreenReaderIsToldTheCaptionAndEveryClick)
+{
+    startWith("optBlack");
+    clickCell(window, 56);  // closes no line
+    clickCell(window, 46);
+    command("mnuTwoPlayers");
+    clickCell(window, 0);  // nothing, but the turn passes
+    clickCell(window, 56);  // white closes a line there
+    EXPECT_EQ(script.phrases(),
+        (std::vector<std::string> {named("Ann") + ", Click to play NOW !", "Not a move.",
+            "Black played row 5, column 7, turning 1. Black 4, white 1.", "Not a move. White to play.",
+            "White played row 6, column 7, turning 1. Black 3, white 3. Black to play."}));
 }
 
 }  // namespace
