@@ -26,7 +26,11 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     // The field shows a picked item's text, which the list sets itself.
     connect(this, &QComboBox::currentIndexChanged, this, &DropDownList::showStart);
 
-    connect(this, &QComboBox::activated, this, &DropDownList::Click);
+    // A choice made meanwhile is the selection; the vacated place is forgotten.
+    connect(this, &QComboBox::activated, this, [this] {
+        vacated_ = -1;
+        Q_EMIT Click();
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, &DropDownList::Change);
 }
 
@@ -36,6 +40,12 @@ void DropDownList::addItemAt(int position, const QString& text)
     const QString shown = currentText();
     const QSignalBlocker quiet(this);
     insertItem(position, text);
+    if (position == vacated_) {
+        vacated_ = -1;
+        setCurrentIndex(position);
+        showStart();
+        return;
+    }
     // QComboBox selects the first item added to an empty list.
     if (selected < 0)
         showUnselected(shown);
@@ -47,6 +57,7 @@ void DropDownList::removeItemAt(int position)
     const QString shown = currentText();
     const QSignalBlocker quiet(this);
     removeItem(position);
+    vacated_ = removesSelection ? position : -1;
     if (removesSelection)
         showUnselected(shown);
 }
@@ -79,6 +90,7 @@ void DropDownList::setSpokenName(const QString& name)
 
 void DropDownList::setSelectedPosition(int position)
 {
+    vacated_ = -1;
     setCurrentIndex(position);
     Q_EMIT Click();
 }

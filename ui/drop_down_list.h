@@ -15,9 +15,13 @@ class DropDownList final : public QComboBox {
 public:
     DropDownList(const QString& initialText, QWidget* parent);
 
-    // Adding to an empty list leaves it unselected, with the edit field's text as it was.
+    // Adding to an empty list leaves it unselected, with the edit field's text as it was. An item
+    // added where the selected one was removed takes its place as the selected item, and the field
+    // shows it: the field never shows a text that is no longer in the list, once the place is
+    // filled again. Neither raises Click.
     void addItemAt(int position, const QString& text);
-    // Removing the selected item leaves nothing selected and the edit field's text as it was.
+    // Removing the selected item leaves nothing selected and the edit field's text as it was, until
+    // an item is added in its place.
     void removeItemAt(int position);
 
     // What a screen reader calls the list, and its popup list, which takes the focus while open.
@@ -34,6 +38,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Where the selected item was removed, until an item is added there.
+    int vacated_ = -1;
     // Every text the program puts in the field is shown from its first character.
     void showStart();
     // No item selected, the field showing `text`.

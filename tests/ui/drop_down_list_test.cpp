@@ -144,15 +144,28 @@ TEST(DropDownListField, ShowsTheStartOfAWideText)
     QApplication::setFont(standard);
 }
 
-TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelection)
+// Until its place is filled again: then the new item is the selected one and the field shows it,
+// not the removed item's text.
+TEST_F(DropDownListTest, RemovingTheSelectedItemLeavesNoSelectionUntilItsPlaceIsFilled)
 {
     list.setSelectedPosition(1);
     list.removeItemAt(1);
     EXPECT_EQ(list.selectedPosition(), -1);
     EXPECT_EQ(list.currentText(), QStringLiteral("White"));
     list.addItemAt(1, QStringLiteral("Grey"));
-    EXPECT_EQ(list.selectedPosition(), -1);
+    EXPECT_EQ(list.selectedPosition(), 1);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Grey"));
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(clicks.count(), 1);  // only the one from setting the position
+}
+
+TEST_F(DropDownListTest, AnItemAddedElsewhereSelectsNothing)
+{
+    list.setSelectedPosition(1);
+    list.removeItemAt(1);
+    list.addItemAt(0, QStringLiteral("Grey"));
+    EXPECT_EQ(list.selectedPosition(), -1);
+    EXPECT_EQ(list.currentText(), QStringLiteral("White"));
 }
 
 TEST_F(DropDownListTest, RemovingAnotherItemKeepsTheSelection)

@@ -114,6 +114,24 @@ TEST_F(GameSetup, EverySecondNameReplacesTheSecondItem)
     }
 }
 
+// The chosen second player is replaced by a new name: the field shows the new name, the one who
+// would open, and neither the choice nor its flag is touched, nor is the list's Click raised.
+TEST_F(GameSetup, ANewSecondNameTakesTheChosenPlaceInTheField)
+{
+    start();
+    chooseTwoPlayers("Bob");
+    choose("cobwhoFirst", kSecondPlayer);
+    QSignalSpy clicks(&list("cobwhoFirst"), &DropDownList::Click);
+    script.expectInput(kSecondNamePrompt, kSecondNameTitle, "Cy");
+    command("mnuTwoPlayers");
+    EXPECT_EQ(list("cobwhoFirst").currentText(), QStringLiteral("Cy"));
+    EXPECT_EQ(list("cobwhoFirst").selectedPosition(), kSecondPlayer);
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {QStringLiteral("Ann"), QStringLiteral("Cy")}));
+    EXPECT_FALSE(state().PlayerFirst);
+    EXPECT_EQ(state().WhoFirstChosen, kFlagSet);
+    EXPECT_EQ(clicks.count(), 0);
+}
+
 TEST_F(GameSetup, SingleAfterASecondNameKeepsThatName)
 {
     start();
