@@ -49,4 +49,12 @@ QString shownText(std::string_view composed)
     return shown;
 }
 
+QString shownName(std::string_view name)
+{
+    QString shown = toQt(name);
+    for (QChar& c : shown)
+        c = symbolFor(c);
+    return shown;
+}
+
 }  // namespace zarvo

@@ -12,4 +12,8 @@ namespace zarvo {
 // visible symbol ("␍" for a carriage return), so the name reads exactly as typed.
 QString shownText(std::string_view composed);
 
+// A name (UTF-8) that stands alone, as a list item does: shown as in shownText, every control
+// character and line or paragraph separator as its visible symbol, but with no isolate around it.
+QString shownName(std::string_view name);
+
 }  // namespace zarvo

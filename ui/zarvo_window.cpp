@@ -43,7 +43,7 @@ void ZarvoWindow::startUp(PlayersMarks marks)
     addColourItems(list("cobSelectColours"));
     list("cobPlayers").addItemAt(kSingleItem, QStringLiteral("Single"));
     list("cobPlayers").addItemAt(kTwoItem, QStringLiteral("Two"));
-    list("cobwhoFirst").addItemAt(kFirstPlayerItem, toQt(state_.PlayerName));
+    list("cobwhoFirst").addItemAt(kFirstPlayerItem, shownName(state_.PlayerName));
     list("cobwhoFirst").addItemAt(kSecondPlayerItem, QStringLiteral("Computer"));
     if (marks == PlayersMarks::Cleared) {
         setMark("mnuTwoPlayers", false);
@@ -96,7 +96,7 @@ void ZarvoWindow::askSecondPlayerName(OnSecondName marks)
         state_.SecondPlayerName = "Computer";
         list("cobPlayers").setSelectedPosition(kSingleItem);
     }
-    list("cobwhoFirst").addItemAt(kSecondPlayerItem, toQt(state_.SecondPlayerName));
+    list("cobwhoFirst").addItemAt(kSecondPlayerItem, shownName(state_.SecondPlayerName));
 }
 
 void ZarvoWindow::cobwhoFirst_Click()

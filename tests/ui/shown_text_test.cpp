@@ -34,5 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ShownText,
         ShownCase {"IsolateInsideAName", "\u2068\u2068A\u2069\r\u2069\r", "\u2068\u2068A\u2069\u240D\u2069\n"}),
     testing::CaseName {});
 
+// A name standing alone shows its controls as the same symbols, and gets no isolate around it.
+TEST(ShownName, ControlsAsTheirSymbols)
+{
+    EXPECT_EQ(shownName("Ann\rBo"), QStringLiteral("Ann\u240DBo"));
+    EXPECT_EQ(shownName("a\nb\tc\u2029d"), QStringLiteral("a\u240Ab\u2409c\u2424d"));
+    EXPECT_EQ(shownName("Zo\u00EB \u05E9"), QStringLiteral("Zo\u00EB \u05E9"));
+}
+
 }  // namespace
 }  // namespace zarvo

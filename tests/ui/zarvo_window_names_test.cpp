@@ -20,6 +20,11 @@ struct NameCase {
 
     std::string composedName() const { return composed.empty() ? FSI + typed + PDI : composed; }
     QString drawnName() const { return toQt(drawn.empty() ? composedName() : drawn); }
+    // As a list item draws it: controls made visible, no isolate around it.
+    QString itemName() const
+    {
+        return drawn.empty() ? toQt(typed) : toQt(drawn.substr(FSI.size(), drawn.size() - FSI.size() - PDI.size()));
+    }
 };
 
 // Where every named control of a shown window stands.
@@ -60,7 +65,7 @@ TEST_P(TypedNames, ShowLiterallyEverywhereAndMoveNothing)
 
     EXPECT_EQ(state().PlayerName, name);
     EXPECT_EQ(state().SecondPlayerName, name);
-    EXPECT_EQ(items("cobwhoFirst"), (QStringList {toQt(name), toQt(name)}));
+    EXPECT_EQ(items("cobwhoFirst"), (QStringList {c.itemName(), c.itemName()}));
     for (const char* label : {"lblScorePlayer", "lblScoreComputer"}) {
         SCOPED_TRACE(label);
         const QString line = window.control<QLabel>(label)->text();
