@@ -87,11 +87,13 @@ void Preview2Window::tmrTime_Timer()
     recount(state_, board());
     // The box opens just after the tick, not inside it: Qt does not re-enter a timer whose handler
     // is still running, so a box opened here would stop the clock for as long as it stays open.
-    // Ticks meanwhile do all their work but announce nothing.
+    // The rest of this tick, the score lines, follows once the box is closed; ticks meanwhile do
+    // all their work but announce nothing.
     if (state_.EmptyCount == 0 && !announcing_) {
         announcing_ = true;
         QMetaObject::invokeMethod(
             this, [this] { announceResult(); }, Qt::QueuedConnection);
+        return;
     }
     showScores(state_.BlackCount, state_.WhiteCount);
 }
@@ -105,6 +107,7 @@ void Preview2Window::announceResult()
     const char* result = state_.BlackCount == state_.WhiteCount ? "Draw...." : moverAhead ? "You Win !" : "You lose !";
     services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
     announcing_ = false;
+    showScores(state_.BlackCount, state_.WhiteCount);
 }
 
 // The first line always counts black and the second white, whichever colour the player chose.

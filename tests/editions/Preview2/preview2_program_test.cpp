@@ -1,4 +1,5 @@
 // The Preview2 program on the real Qt dialogs.
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +68,33 @@ TEST(Preview2Program, TheClockTicksBehindTheRealResultBox)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxesSeen > 0; }, 8000));
     EXPECT_EQ(boxesSeen, 1);
+}
+
+// The tick that finds the board full writes the score lines only once its box is closed: on the
+// real timer and the real box, the lines still show the last counts when the box opens.
+TEST(Preview2Program, TheTickThatOpensTheResultBoxWritesTheScoresAfterIt)
+{
+    QtServices services(QStringLiteral("Draft1"));
+    Preview2Window window(services);
+    testing::startPreview(window, "optBlack");
+    testing::tick(window);
+    const auto line = [&](const char* label) { return testing::readable(window.control<QLabel>(label)->text()); };
+    ASSERT_EQ(line("lblScorePlayer"), QStringLiteral("Ann : 2"));
+    testing::Pieces full;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        (cell < 60 ? full.black : full.white).push_back(cell);
+    testing::placeOnCells(window, full);
+
+    bool closed = false;
+    whenDialogOpens([&](QWidget& dialog) {
+        EXPECT_EQ(line("lblScorePlayer"), QStringLiteral("Ann : 2"));
+        EXPECT_EQ(line("lblScoreComputer"), QStringLiteral("Computer : 2"));
+        qobject_cast<QMessageBox*>(&dialog)->button(QMessageBox::Ok)->click();
+        closed = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 8000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return line("lblScorePlayer") == QStringLiteral("Ann : 60"); }, 100));
+    EXPECT_EQ(line("lblScoreComputer"), QStringLiteral("Computer : 40"));
 }
 
 }  // namespace
