@@ -1,7 +1,9 @@
 #include "wrapping_button.h"
 
+#include <QHelpEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace zarvo {
 namespace {
@@ -21,26 +23,62 @@ void paintFitted(QAbstractButton& button, QStyleOptionButton option, QStyle::Con
     const QRect area = contentsArea(button, option, contents);
     option.text.clear();
     painter.drawControl(control, option);
+    if (caption.smallerPoints > 0) {
+        QFont smaller = button.font();
+        smaller.setPointSizeF(caption.smallerPoints);
+        painter.setFont(smaller);
+    }
     painter.drawItemText(area, alignment | (caption.wrapped ? kWrapped : Qt::TextShowMnemonic), button.palette(),
         button.isEnabled(), caption.text, role);
 }
 
+// The caption as a person reads it, without the marks of an access key: "&&" is one "&".
+QString readCaption(const QString& text)
+{
+    QString read;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        read += text[i];
+    }
+    return read;
+}
+
+// The whole caption as the tooltip, unless the button has one of its own.
+bool showCaptionTip(QAbstractButton& button, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !button.toolTip().isEmpty())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), readCaption(button.text()), &button);
+    return true;
+}
+
 }  // namespace
 
-// Rather than every line cut at the top and bottom, one whole line.
-DrawnCaption fitCaption(const QFontMetrics& metrics, const QRect& area, const QString& caption)
+// Half a point at a time: the largest size that fits wastes the least of the room.
+DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& caption)
 {
-    if (metrics.boundingRect(area, kWrapped, caption).height() <= area.height())
-        return {caption, true};
-    return {metrics.elidedText(caption, Qt::ElideRight, area.width(), Qt::TextShowMnemonic), false};
+    const qreal ownPoints = QFontInfo(font).pointSizeF();
+    QFont sized = font;
+    for (qreal points = ownPoints; points >= kSmallestCaptionPoints; points -= 0.5) {
+        sized.setPointSizeF(points);
+        const QRect needed = QFontMetrics(sized).boundingRect(area, kWrapped, caption);
+        if (needed.height() <= area.height() && needed.width() <= area.width())
+            return {caption, true, points == ownPoints ? 0 : points};
+    }
+    sized.setPointSizeF(kSmallestCaptionPoints);
+    return {QFontMetrics(sized).elidedText(caption, Qt::ElideRight, area.width(), Qt::TextShowMnemonic), false,
+        kSmallestCaptionPoints};
 }
 
 DrawnCaption WrappingButton::drawnCaption() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return fitCaption(fontMetrics(), contentsArea(*this, option, QStyle::SE_PushButtonContents), option.text);
+    return fitCaption(font(), contentsArea(*this, option, QStyle::SE_PushButtonContents), option.text);
 }
+
+bool WrappingButton::event(QEvent* event) { return showCaptionTip(*this, event) || QPushButton::event(event); }
 
 void WrappingButton::paintEvent(QPaintEvent*)
 {
@@ -54,8 +92,10 @@ DrawnCaption WrappingOptionButton::drawnCaption() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return fitCaption(fontMetrics(), contentsArea(*this, option, QStyle::SE_RadioButtonContents), option.text);
+    return fitCaption(font(), contentsArea(*this, option, QStyle::SE_RadioButtonContents), option.text);
 }
+
+bool WrappingOptionButton::event(QEvent* event) { return showCaptionTip(*this, event) || QRadioButton::event(event); }
 
 void WrappingOptionButton::paintEvent(QPaintEvent*)
 {

@@ -7,17 +7,22 @@ class QStyleOptionButton;
 
 namespace zarvo {
 
-// A caption as a button draws it in its contents area: wrapped at word breaks when all its lines
-// fit the height, otherwise on one line, elided where it must be.
+// A caption as a button draws it in its contents area, whole wherever it can be: its words wrapped
+// on the lines the area has room for, in the button's own size or else in the largest smaller
+// size of the same font that lets them fit, down to 7 points; only where even that is not enough,
+// on one line at 7 points, elided.
 struct DrawnCaption {
     QString text;
     bool wrapped = false;
+    qreal smallerPoints = 0;  // the size it is drawn in when smaller than the button's own; else 0
     bool operator==(const DrawnCaption&) const = default;
 };
-DrawnCaption fitCaption(const QFontMetrics& metrics, const QRect& area, const QString& caption);
+DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& caption);
+
+inline constexpr qreal kSmallestCaptionPoints = 7;
 
 // A push button whose caption wraps onto further lines when it is too wide, as the designed
-// captions expect.
+// captions expect. Its tooltip is its whole caption, however it is drawn.
 class WrappingButton final : public QPushButton {
     Q_OBJECT
 
@@ -29,6 +34,7 @@ public:
     DrawnCaption drawnCaption() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -45,6 +51,7 @@ public:
     DrawnCaption drawnCaption() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 };

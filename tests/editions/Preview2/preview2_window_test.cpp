@@ -1,10 +1,16 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QToolTip>
 
 #include "case_name.h"
+#include "locale_clock.h"
 #include "named.h"
+#include "one_line_box.h"
 #include "preview2_window.h"
 #include "window_fixture.h"
 #include "wrapping_button.h"
@@ -132,20 +138,50 @@ TEST_F(Preview2, LoadPromptsThenFillsTheColourList)
     EXPECT_EQ(state().TurnsAlternate, 0);
 }
 
-// The start button is one line high: a caption that would wrap is drawn on one line, elided,
-// instead of two lines cut at the top and bottom.
-TEST_F(Preview2, StartCaptionThatCannotWrapIsElidedOnOneLine)
+// The whole caption, drawn in the size it is drawn in, fits the button's contents area.
+void expectDrawnWhole(WrappingButton& button, const QString& caption)
 {
-    start();
-    const auto& button = *window.control<WrappingButton>("cmdStartgame");
-    const DrawnCaption waiting = button.drawnCaption();
-    EXPECT_FALSE(waiting.wrapped);
-    EXPECT_TRUE(waiting.text.startsWith(QStringLiteral("Please choose"))) << waiting.text.toStdString();
-    EXPECT_TRUE(waiting.text.endsWith(QChar(0x2026))) << waiting.text.toStdString();
+    SCOPED_TRACE(caption.toStdString());
+    const DrawnCaption drawn = button.drawnCaption();
+    EXPECT_EQ(readable(drawn.text).replace(QStringLiteral("&&"), QStringLiteral("&")), caption);
+    EXPECT_TRUE(drawn.wrapped);
+    EXPECT_TRUE(drawn.smallerPoints == 0 || drawn.smallerPoints >= kSmallestCaptionPoints) << drawn.smallerPoints;
+    QFont font = button.font();
+    if (drawn.smallerPoints > 0)
+        font.setPointSizeF(drawn.smallerPoints);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap | Qt::TextShowMnemonic, drawn.text);
+    EXPECT_LE(needed.width(), area.width());
+    EXPECT_LE(needed.height(), area.height());
+    EXPECT_EQ(readable(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name)), caption);
+    QHelpEvent help(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
+    QApplication::sendEvent(&button, &help);
+    EXPECT_EQ(readable(QToolTip::text()), caption);
+    QToolTip::hideText();
+}
+
+// The start button is one line high and narrower than its captions in the dialog font: each is
+// drawn whole, in a smaller size of the font where its words do not fit, and never elided.
+TEST_F(Preview2, StartCaptionsAreDrawnWhole)
+{
+    start("Maximilian");
+    auto& button = *window.control<WrappingButton>("cmdStartgame");
+    expectDrawnWhole(button, QStringLiteral("Please choose the options above~"));
+    EXPECT_GT(button.drawnCaption().smallerPoints, 0);
     chooseColour("optBlack");
-    const DrawnCaption chosen = button.drawnCaption();
-    EXPECT_TRUE(chosen.wrapped);
-    EXPECT_EQ(readable(chosen.text), QStringLiteral("Ann, Click to play NOW !"));
+    expectDrawnWhole(button, QStringLiteral("Maximilian, Click to play NOW !"));
+}
+
+TEST_F(Preview2, ACaptionTooLongForSevenPointsIsElidedThere)
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    const DrawnCaption drawn
+        = fitCaption(font, QRect(0, 0, 40, 12), QStringLiteral("Please choose the options above~"));
+    EXPECT_FALSE(drawn.wrapped);
+    EXPECT_EQ(drawn.smallerPoints, kSmallestCaptionPoints);
+    EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026))) << drawn.text.toStdString();
 }
 
 TEST_F(Preview2, OptionButtonsAndTheStartButton)
