@@ -18,6 +18,7 @@
 #include "cell_button.h"
 #include "drop_down_list.h"
 #include "multi_line_box.h"
+#include "one_line_box.h"
 #include "string_conversion.h"
 #include "wrapping_button.h"
 
@@ -85,12 +86,9 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
             multiLine->document()->setDefaultTextOption(QTextOption(alignment));
             box = multiLine;
         } else {
-            auto* oneLine = new QLineEdit(text, container);
+            auto* oneLine = new OneLineBox(text, container);
             oneLine->setReadOnly(spec.options & ReadOnly);
             oneLine->setAlignment(alignment | Qt::AlignVCenter);
-            // Opaque, so that the clock's every second repaints the box alone and not the frame
-            // behind its rounded corners.
-            oneLine->setAutoFillBackground(true);
             box = oneLine;
         }
         if (spec.options & ButtonFace) {

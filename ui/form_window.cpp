@@ -18,6 +18,7 @@
 #include "desktop_integration.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
+#include "one_line_box.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -167,8 +168,8 @@ void FormWindow::setBoxTextIfChanged(std::string_view name, const QString& text)
     if (auto* multiLine = qobject_cast<QPlainTextEdit*>(named(name))) {
         if (multiLine->toPlainText() != text)
             multiLine->setPlainText(text);
-    } else if (auto* oneLine = control<QLineEdit>(name); oneLine->text() != text) {
-        oneLine->setText(text);
+    } else {
+        control<OneLineBox>(name)->showText(text);
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(Preview2, EveryControlAsDesigned)
         {"lblScorePlayer", "QLabel", "fraScore", {16, 16, 153, 25}, true},
         {"lblScoreComputer", "QLabel", "fraScore", {16, 48, 153, 25}, true},
         {"fraTimeAndDate", "QGroupBox", "clientArea", {424, 280, 185, 57}, true},
-        {"txtNow", "QLineEdit", "fraTimeAndDate", {8, 24, 169, 25}, true},
+        {"txtNow", "zarvo::OneLineBox", "fraTimeAndDate", {8, 24, 169, 25}, true},
         {"comSelectColours", "zarvo::DropDownList", "clientArea", {480, 368, 121, 20}, true},
         {"comPlayFirstOrSecond", "zarvo::DropDownList", "clientArea", {480, 392, 121, 20}, true},
     };
@@ -436,6 +436,49 @@ TEST_F(Preview2, AScreenReaderIsToldTheCaptionAndEveryClick)
         (std::vector<std::string> {named("Ann") + ", Click to play NOW !", "Not a move.",
             "Black played row 5, column 7, turning 1. Black 4, white 1.", "Not a move. White to play.",
             "White played row 6, column 7, turning 1. Black 3, white 3. Black to play."}));
+}
+
+// In every locale Qt knows, the one-line clock's date and time are drawn whole in the box, in the
+// box's serif and weight; where they do not fit its size, in a smaller one. The widest times have
+// two-digit hours.
+TEST_F(Preview2, TheClockIsDrawnWholeInEveryLocale)
+{
+    start();
+    auto& box = *window.control<OneLineBox>("txtNow");
+    const QFont own = box.font();
+    const QDateTime moment(QDate(2026, 12, 22), QTime(22, 22, 22));
+    int smaller = 0;
+    for (const QLocale& locale :
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString text = generalDateTimeText(locale, moment);
+        SCOPED_TRACE(locale.name().toStdString() + " " + text.toStdString());
+        box.showText(text);
+        EXPECT_EQ(box.text(), text);
+        EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(text), box.roomForText());
+        EXPECT_EQ(box.font().families(), own.families());
+        EXPECT_EQ(box.font().bold(), own.bold());
+        EXPECT_LE(box.font().pointSizeF(), own.pointSizeF());
+        smaller += box.font().pointSizeF() < own.pointSizeF();
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(smaller, 0);
+    box.showText(generalDateTimeText(QLocale::c(), moment));
+    EXPECT_EQ(box.font(), own);
+}
+
+// The tick shows its text through the same fitting.
+TEST_F(Preview2, TheTickFitsTheClocksText)
+{
+    start();
+    auto& box = *window.control<OneLineBox>("txtNow");
+    const qreal own = box.font().pointSizeF();
+    services.date = QStringLiteral("٢٢‏/١٢‏/٢٠٢٦");
+    services.time = QStringLiteral("١٠:٢٢:٢٢ م");
+    tick(window);
+    EXPECT_EQ(box.text(), QStringLiteral("٢٢‏/١٢‏/٢٠٢٦ ١٠:٢٢:٢٢ م"));
+    EXPECT_LT(box.font().pointSizeF(), own);
+    EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(box.text()), box.roomForText());
 }
 
 }  // namespace
