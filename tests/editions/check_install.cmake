@@ -52,6 +52,13 @@ execute_process(COMMAND readelf -S ${PREFIX}/bin/zarvo-chess OUTPUT_VARIABLE sec
 if(sections MATCHES "\\.symtab|\\.debug_info")
   message(FATAL_ERROR "--strip left symbols in bin/zarvo-chess")
 endif()
+# The programs link the system's libraries alone: no search path of their own.
+foreach(program IN LISTS PROGRAMS)
+  execute_process(COMMAND readelf -d ${PREFIX}/bin/${program} OUTPUT_VARIABLE dynamic)
+  if(dynamic MATCHES "RPATH|RUNPATH")
+    message(FATAL_ERROR "bin/${program} carries a library search path:\n${dynamic}")
+  endif()
+endforeach()
 
 # The game alone, then the previews alone.
 install_into(${PREFIX}-game --component game)
