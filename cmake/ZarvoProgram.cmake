@@ -17,8 +17,8 @@ add_custom_target(zarvo_programs)
 #   SOURCES ... LIBRARIES ...)
 # One program: its version resource (compiled in on Windows), the same values as a header for the
 # program's information elsewhere, its desktop entry, its manual page and its install rules. Each
-# program adds its installed name to the global property ZARVO_PROGRAMS, its desktop id to
-# ZARVO_DESKTOP_IDS and its desktop entry to ZARVO_DESKTOP_ENTRIES.
+# program adds its edition to the global property ZARVO_EDITIONS, its installed name to
+# ZARVO_PROGRAMS, its desktop id to ZARVO_DESKTOP_IDS and its desktop entry to ZARVO_DESKTOP_ENTRIES.
 function(zarvo_add_program edition)
   cmake_parse_arguments(PARSE_ARGV 1 ARG ""
                         "VERSION;VERSION_TEXT;PROGRAM_TITLE;OUTPUT_NAME;DESKTOP_ID;DESKTOP_TITLE;SUMMARY;DESCRIPTION;COMPONENT;ORIGINAL_FILENAME"
@@ -53,10 +53,12 @@ function(zarvo_add_program edition)
     target_sources(${edition} PRIVATE ${generated}/version.rc)
   endif()
   target_include_directories(${edition} PRIVATE ${generated})
-  set_target_properties(${edition} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME} ZARVO_VERSION_RC ${generated}/version.rc)
+  set_target_properties(${edition} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME} ZARVO_VERSION_RC ${generated}/version.rc
+                                              ZARVO_VERSION ${ARG_VERSION})
   target_link_libraries(${edition} PRIVATE ${ARG_LIBRARIES} zarvo_warnings)
   # Where the built program is, for run.sh.
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/programs/${edition} CONTENT "$<TARGET_FILE:${edition}>\n")
+  set_property(GLOBAL APPEND PROPERTY ZARVO_EDITIONS ${edition})
   set_property(GLOBAL APPEND PROPERTY ZARVO_PROGRAMS ${ARG_OUTPUT_NAME})
   set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_IDS ${ARG_DESKTOP_ID})
   set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_ENTRIES ${generated}/${ARG_DESKTOP_ID}.desktop)

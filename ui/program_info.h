@@ -12,6 +12,7 @@ struct ProgramInfo {
     const char* programTitle;  // of a message box without a title of its own
     const char* programName;  // the installed program; also its window class
     const char* desktopId;  // the desktop entry's file name without ".desktop"
+    const char* summary;  // one line, as the desktop entry and the manual page give it
 };
 
 }  // namespace zarvo

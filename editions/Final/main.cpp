@@ -2,4 +2,4 @@
 #include "run_program.h"
 #include "zarvo_window.h"
 
-int main() { return zarvo::runProgram<zarvo::ZarvoWindow>(zarvo::kProgramInfo); }
+int main(int argc, char** argv) { return zarvo::runProgram<zarvo::ZarvoWindow>(argc, argv, zarvo::kProgramInfo); }

@@ -2,4 +2,4 @@
 #include "preview1_window.h"
 #include "run_program.h"
 
-int main() { return zarvo::runProgram<zarvo::Preview1Window>(zarvo::kProgramInfo); }
+int main(int argc, char** argv) { return zarvo::runProgram<zarvo::Preview1Window>(argc, argv, zarvo::kProgramInfo); }

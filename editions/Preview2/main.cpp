@@ -2,4 +2,4 @@
 #include "preview2_window.h"
 #include "run_program.h"
 
-int main() { return zarvo::runProgram<zarvo::Preview2Window>(zarvo::kProgramInfo); }
+int main(int argc, char** argv) { return zarvo::runProgram<zarvo::Preview2Window>(argc, argv, zarvo::kProgramInfo); }

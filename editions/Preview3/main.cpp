@@ -2,4 +2,4 @@
 #include "preview3_window.h"
 #include "run_program.h"
 
-int main() { return zarvo::runProgram<zarvo::Preview3Window>(zarvo::kProgramInfo); }
+int main(int argc, char** argv) { return zarvo::runProgram<zarvo::Preview3Window>(argc, argv, zarvo::kProgramInfo); }

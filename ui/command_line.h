@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "program_info.h"
+
+namespace zarvo {
+
+// What a program's command line asks for before any window: the game, the usage, the version, or
+// nothing it knows. Qt's own options (-platform, -display, -style and the others), with one or two
+// leading dashes, are the application's and are passed on to it.
+struct CommandLine {
+    enum class Request { Play, Help, Version, Mistake };
+    Request request = Request::Play;
+    std::vector<std::string> qtArguments;  // for the application, after the program's name
+    std::string mistake;  // what was not understood
+};
+CommandLine readCommandLine(int argc, const char* const* argv);
+
+// The short usage --help prints, and the line --version prints.
+std::string usageText(const ProgramInfo& program);
+std::string versionLine(const ProgramInfo& program);
+
+// The line a program prints and ends on when it finds no graphical display to open its window on.
+std::string noDisplayLine(const ProgramInfo& program, const std::string& why);
+
+}  // namespace zarvo
