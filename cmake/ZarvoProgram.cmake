@@ -2,6 +2,8 @@ include(GNUInstallDirs)
 
 set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
 set(ZARVO_APP_ID io.github.zarvochess.ZarvoChess)
+# The previews' own icon, the same picture: their package stands without the game's.
+set(ZARVO_PREVIEWS_ICON ${ZARVO_APP_ID}.Previews)
 set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})
 # Holds what is known only once every program is added, for generator expressions.
 add_custom_target(zarvo_programs)
@@ -18,7 +20,8 @@ add_custom_target(zarvo_programs)
 # One program: its version resource (compiled in on Windows), the same values as a header for the
 # program's information elsewhere, its desktop entry, its manual page and its install rules. Each
 # program adds its edition to the global property ZARVO_EDITIONS, its installed name to
-# ZARVO_PROGRAMS, its desktop id to ZARVO_DESKTOP_IDS and its desktop entry to ZARVO_DESKTOP_ENTRIES.
+# ZARVO_PROGRAMS and its desktop id to ZARVO_DESKTOP_IDS; the folders it installs into go to
+# ZARVO_INSTALL_FOLDERS.
 function(zarvo_add_program edition)
   cmake_parse_arguments(PARSE_ARGV 1 ARG ""
                         "VERSION;VERSION_TEXT;PROGRAM_TITLE;OUTPUT_NAME;DESKTOP_ID;DESKTOP_TITLE;SUMMARY;DESCRIPTION;COMPONENT;ORIGINAL_FILENAME"
@@ -41,7 +44,13 @@ function(zarvo_add_program edition)
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
   configure_file(${ZARVO_TEMPLATES}/edition_info.h.in ${generated}/edition_info.h @ONLY)
   configure_file(${ZARVO_TEMPLATES}/version.rc.in ${generated}/version.rc @ONLY)
-  configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_ID}.desktop @ONLY)
+  # The desktop entry's Exec is written at install time, when the prefix is known.
+  set(ZARVO_EXEC "@ZARVO_EXEC@")
+  set(ZARVO_ICON ${ZARVO_APP_ID})
+  if(ARG_COMPONENT STREQUAL "previews")
+    set(ZARVO_ICON ${ZARVO_PREVIEWS_ICON})
+  endif()
+  configure_file(${ZARVO_TEMPLATES}/program.desktop.in ${generated}/${ARG_DESKTOP_ID}.desktop.in @ONLY)
   # The manual's SEE ALSO names every program, known only once all are added: it is filled in at
   # generation time from the list the programs add themselves to.
   configure_file(${ZARVO_TEMPLATES}/program.6.in ${generated}/${ARG_OUTPUT_NAME}.6.in @ONLY)
@@ -61,7 +70,6 @@ function(zarvo_add_program edition)
   set_property(GLOBAL APPEND PROPERTY ZARVO_EDITIONS ${edition})
   set_property(GLOBAL APPEND PROPERTY ZARVO_PROGRAMS ${ARG_OUTPUT_NAME})
   set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_IDS ${ARG_DESKTOP_ID})
-  set_property(GLOBAL APPEND PROPERTY ZARVO_DESKTOP_ENTRIES ${generated}/${ARG_DESKTOP_ID}.desktop)
 
   # Manual pages are installed compressed, as Debian's policy asks; -n keeps the archive free of
   # the file's name and time, so the package is reproducible.
@@ -71,8 +79,16 @@ function(zarvo_add_program edition)
   add_custom_target(${edition}_manual ALL DEPENDS ${generated}/${ARG_OUTPUT_NAME}.6.gz)
 
   install(TARGETS ${edition} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${ARG_COMPONENT})
-  install(FILES ${generated}/${ARG_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  install(CODE "set(ZARVO_ENTRY_TEMPLATE \"${generated}/${ARG_DESKTOP_ID}.desktop.in\")
+                set(ZARVO_ENTRY ${ARG_DESKTOP_ID}.desktop)
+                set(ZARVO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+                set(ZARVO_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+                set(ZARVO_PROGRAM ${ARG_OUTPUT_NAME})
+                set(ZARVO_WORK \"${generated}\")
+                include(\"${ZARVO_TEMPLATES}/install_desktop_entry.cmake\")"
           COMPONENT ${ARG_COMPONENT})
   install(FILES ${generated}/${ARG_OUTPUT_NAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
           COMPONENT ${ARG_COMPONENT})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR}
+               ${CMAKE_INSTALL_DATADIR}/applications ${CMAKE_INSTALL_MANDIR}/man6)
 endfunction()

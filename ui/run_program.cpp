@@ -35,8 +35,12 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         held.emplace_back(type, message);
         return;
     }
-    // The first of Qt's complaints says what went wrong; the last only that nothing could start.
-    const QString why = held.empty() ? message.section(u'\n', 0, 0) : held.front().second;
+    // Qt's complaints before the last say what went wrong with each window system tried, on one
+    // line; the last only that nothing could start.
+    QStringList complaints;
+    for (const auto& [heldType, heldMessage] : held)
+        complaints << heldMessage.section(u'\n', 0, 0);
+    const QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
     std::fputs(noDisplayLine(*startingProgram, "and none could be opened: " + why.toStdString()).c_str(), stderr);
     (void)context;
     std::_Exit(EXIT_FAILURE);
@@ -57,10 +61,15 @@ std::optional<int> answerCommandLine(
         return 2;
     case CommandLine::Request::Play: break;
     }
-    if (!isSet("QT_QPA_PLATFORM") && !namesAPlatform(line.qtArguments) && !isSet("DISPLAY")
-        && !isSet("WAYLAND_DISPLAY")) {
-        std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set").c_str(), stderr);
-        return 1;
+    if (!isSet("QT_QPA_PLATFORM") && !namesAPlatform(line.qtArguments)) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+            std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set").c_str(), stderr);
+            return 1;
+        }
+        // X11 first, through XWayland on a Wayland desktop: there the compositor draws the title bar
+        // as the window asks, without a maximise button, where Qt 6.4's own Wayland title bar always
+        // has one. Wayland itself where there is no X11.
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
     arguments = {program.programName};
     arguments.insert(arguments.end(), line.qtArguments.begin(), line.qtArguments.end());

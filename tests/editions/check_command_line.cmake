@@ -34,7 +34,7 @@ if(NOT count EQUAL 1 OR NOT err MATCHES "^${NAME}: needs a graphical display" OR
 endif()
 
 run(1 ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY DISPLAY=:99.0 ${PROGRAM})
-if(NOT err MATCHES "^${NAME}: needs a graphical display[^\n]*could not connect to display :99.0\n$")
+if(NOT err MATCHES "^${NAME}: needs a graphical display[^\n]*could not connect to display :99.0[^\n]*\n$")
   message(FATAL_ERROR "with an X display that is not there it said:\n${err}")
 endif()
 

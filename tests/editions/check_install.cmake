@@ -1,6 +1,7 @@
 # Installs a build tree into a scratch prefix, stripped, and checks that every program, its desktop
-# entry and manual page, the icons, the metainfo and the documents land in their usual places; then
-# that each install component holds its own programs only.
+# entry and manual page, the icons, the metainfo and the documents land in their usual places, and
+# that each entry starts its program from that prefix; then that each install component holds its
+# own programs only; and that the uninstall target takes away exactly what each install put there.
 # Run with -DBUILD= -DPREFIX= -DPROGRAMS=name;... -DDESKTOP_IDS=id;... -DAPP_ID=; with -DRUN_TREE=ON
 # -DSOURCE=, BUILD is first configured and built as ./run.sh does it.
 if(RUN_TREE)
@@ -12,8 +13,17 @@ if(RUN_TREE)
   endif()
 endif()
 
+# A record of the tree's earlier installs is set aside while the test installs and uninstalls.
+set(record ${BUILD}/install_record.txt)
+file(REMOVE ${record}.before-test)
+if(EXISTS ${record})
+  file(RENAME ${record} ${record}.before-test)
+endif()
+
+# Into an empty prefix.
 function(install_into prefix)
   file(REMOVE_RECURSE ${prefix})
+  file(MAKE_DIRECTORY ${prefix})
   execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} ${ARGN} RESULT_VARIABLE installed
                   OUTPUT_QUIET)
   if(NOT installed EQUAL 0)
@@ -29,6 +39,9 @@ endforeach()
 foreach(document README.md LICENSE copyright changelog.gz)
   list(APPEND expected share/doc/zarvo-chess/${document})
 endforeach()
+foreach(document copyright changelog.gz)
+  list(APPEND expected share/doc/zarvo-chess-previews/${document})
+endforeach()
 foreach(program IN LISTS PROGRAMS)
   list(APPEND expected bin/${program} share/man/man6/${program}.6.gz)
 endforeach()
@@ -41,12 +54,26 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-file(READ ${PREFIX}/share/applications/${APP_ID}.desktop entry)
-foreach(line "Exec=zarvo-chess" "Icon=${APP_ID}" "StartupWMClass=zarvo-chess")
-  if(NOT entry MATCHES "\n${line}\n")
-    message(FATAL_ERROR "the desktop entry lacks ${line}:\n${entry}")
+# Each entry names its program by its full path under the prefix, as the prefix may not be on PATH.
+foreach(program id IN ZIP_LISTS PROGRAMS DESKTOP_IDS)
+  file(READ ${PREFIX}/share/applications/${id}.desktop entry)
+  set(icon ${APP_ID})
+  if(program MATCHES "preview")
+    set(icon ${APP_ID}.Previews)
   endif()
+  foreach(line "Exec=${PREFIX}/bin/${program}" "Icon=${icon}" "StartupWMClass=${program}")
+    string(FIND "${entry}" "\n${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the desktop entry ${id} lacks ${line}:\n${entry}")
+    endif()
+  endforeach()
 endforeach()
+file(GLOB entries ${PREFIX}/share/applications/*.desktop)
+execute_process(COMMAND desktop-file-validate ${entries} RESULT_VARIABLE valid OUTPUT_VARIABLE complaints
+                ERROR_VARIABLE complaints)
+if(NOT valid EQUAL 0 OR NOT complaints STREQUAL "")
+  message(FATAL_ERROR "the installed desktop entries do not validate:\n${complaints}")
+endif()
 
 execute_process(COMMAND readelf -S ${PREFIX}/bin/zarvo-chess OUTPUT_VARIABLE sections)
 if(sections MATCHES "\\.symtab|\\.debug_info")
@@ -60,9 +87,35 @@ foreach(program IN LISTS PROGRAMS)
   endif()
 endforeach()
 
-# The game alone, then the previews alone.
-install_into(${PREFIX}-game --component game)
-install_into(${PREFIX}-previews --component previews)
+# The uninstall target takes away exactly what an install put in place and the folders it made,
+# and nothing else: not a folder that was there before, nor what someone else put in it.
+file(REMOVE ${record})
+function(expect_uninstalled prefix kept)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target uninstall RESULT_VARIABLE removed OUTPUT_QUIET)
+  file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${prefix} ${prefix}/*)
+  if(NOT removed EQUAL 0 OR NOT "${left}" STREQUAL "${kept}")
+    message(FATAL_ERROR "uninstall (${removed}) left in ${prefix}: ${left}; expected: ${kept}")
+  endif()
+endfunction()
+# Into an empty prefix; then into one with a folder of its own already there.
+install_into(${PREFIX})
+expect_uninstalled(${PREFIX} "")
+file(WRITE ${PREFIX}/share/applications/mine.desktop "")
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET)
+expect_uninstalled(${PREFIX} "share;share/applications;share/applications/mine.desktop")
+
+# The game alone, then the previews alone; each uninstalled in turn.
+foreach(component game previews)
+  install_into(${PREFIX}-${component} --component ${component})
+  file(MAKE_DIRECTORY ${PREFIX}-${component}-copy)
+  file(COPY ${PREFIX}-${component}/ DESTINATION ${PREFIX}-${component}-copy)
+  expect_uninstalled(${PREFIX}-${component} "")
+  file(RENAME ${PREFIX}-${component}-copy ${PREFIX}-${component})
+endforeach()
+file(REMOVE ${record})
+if(EXISTS ${record}.before-test)
+  file(RENAME ${record}.before-test ${record})
+endif()
 file(GLOB game RELATIVE ${PREFIX}-game/bin ${PREFIX}-game/bin/*)
 file(GLOB previews RELATIVE ${PREFIX}-previews/bin ${PREFIX}-previews/bin/*)
 list(SORT previews)

@@ -1,0 +1,31 @@
+# Run at install time for one program: writes its desktop entry with Exec naming the program by its
+# full path under the prefix it is installed to, so that a launcher starts it whatever PATH holds;
+# a per-user prefix's bin folder is on PATH only from the next login, if at all.
+# Set before: ZARVO_ENTRY_TEMPLATE (the entry with @ZARVO_EXEC@ left in it), ZARVO_ENTRY (its file
+# name), ZARVO_BINDIR and ZARVO_DATADIR (as GNUInstallDirs gave them), ZARVO_PROGRAM, ZARVO_WORK.
+foreach(dir BINDIR DATADIR)
+  if(IS_ABSOLUTE "${ZARVO_${dir}}")
+    set(${dir} "${ZARVO_${dir}}")
+  else()
+    set(${dir} "${CMAKE_INSTALL_PREFIX}/${ZARVO_${dir}}")
+  endif()
+endforeach()
+
+# The Desktop Entry Specification's Exec value: a path holding a reserved character is quoted, with
+# ", `, $ and \ escaped inside the quotes; then, as for every string value, each \ is doubled; and
+# a % is written %%, as field codes begin with it.
+set(ZARVO_EXEC "${BINDIR}/${ZARVO_PROGRAM}")
+if(ZARVO_EXEC MATCHES "[] \t\"'\\\\><~|&;$*?#()`[]")
+  string(REPLACE "\\" "\\\\" ZARVO_EXEC "${ZARVO_EXEC}")
+  string(REPLACE "\"" "\\\"" ZARVO_EXEC "${ZARVO_EXEC}")
+  string(REPLACE "`" "\\`" ZARVO_EXEC "${ZARVO_EXEC}")
+  string(REPLACE "$" "\\$" ZARVO_EXEC "${ZARVO_EXEC}")
+  string(REPLACE "\\" "\\\\" ZARVO_EXEC "\"${ZARVO_EXEC}\"")
+endif()
+string(REPLACE "%" "%%" ZARVO_EXEC "${ZARVO_EXEC}")
+
+# Written first in a folder of this destination's own, as installs elsewhere may run meanwhile.
+string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(entry "${ZARVO_WORK}/installing-${destination}/${ZARVO_ENTRY}")
+configure_file("${ZARVO_ENTRY_TEMPLATE}" "${entry}" @ONLY)
+file(INSTALL DESTINATION "${DATADIR}/applications" TYPE FILE FILES "${entry}")

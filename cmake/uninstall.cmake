@@ -1,0 +1,37 @@
+# The uninstall target: removes what the installs from this build tree recorded, every file and
+# then every folder they created, the deepest first, each folder only once it is empty; then the
+# record. A folder that holds something else stays, and is named.
+# Run with -DRECORD=
+if(NOT EXISTS "${RECORD}")
+  message(STATUS "Nothing installed from this build tree is recorded")
+  return()
+endif()
+file(STRINGS "${RECORD}" entries)
+set(folders "")
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "^file (.*)$")
+    if(EXISTS "${CMAKE_MATCH_1}" OR IS_SYMLINK "${CMAKE_MATCH_1}")
+      message(STATUS "Removing: ${CMAKE_MATCH_1}")
+      file(REMOVE "${CMAKE_MATCH_1}")
+    endif()
+  elseif(entry MATCHES "^folder (.*)$")
+    list(APPEND folders "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+# Deepest first: a folder's own folders go before it.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+  if(left)
+    message(STATUS "Kept, as it holds more: ${folder}")
+  else()
+    message(STATUS "Removing: ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+file(REMOVE "${RECORD}")

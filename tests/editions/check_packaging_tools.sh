@@ -1,0 +1,15 @@
+#!/bin/sh
+# Packages as a machine without dpkg-dev would: dpkg-shlibdeps is hidden in a mount namespace of
+# the test's own, behind a file that cannot be run. cpack must then fail with a message saying
+# what is missing, and make no package. Needs root for the namespace; skipped (77) without it.
+# Run as: check_packaging_tools.sh BUILD_TREE WORK_FOLDER
+build=$1 work=$2
+[ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null || { echo "needs root and unshare: skipped"; exit 77; }
+rm -rf "$work" && mkdir -p "$work"
+unshare --mount sh -c "mount --bind /dev/null /usr/bin/dpkg-shlibdeps && cpack -G DEB --config '$build/CPackConfig.cmake' -B '$work'" \
+  >"$work/cpack.log" 2>&1
+status=$?
+if [ "$status" -eq 0 ] || ! grep -q "dpkg-shlibdeps is missing" "$work/cpack.log" || ls "$work"/*.deb >/dev/null 2>&1; then
+  echo "cpack without dpkg-shlibdeps ended with $status:"; cat "$work/cpack.log"; exit 1
+fi
+echo "cpack refused to package without dpkg-shlibdeps"
