@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "desktop_integration.h"
 #include "floor_window.h"
 #include "qt_services.h"
 #include "zarvo_window.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
     clock_.start();
     QApplication application(argc, argv);
+    if (!floor)
+        zarvo::integrateWithDesktop();
     FirstPaint watch;
     watch.application = mark();
     application.installEventFilter(&watch);

@@ -8,6 +8,7 @@
 #include "array_board.h"
 #include "button_board.h"
 #include "computer_opponent.h"
+#include "desktop_integration.h"
 #include "move_handling.h"
 #include "zarvo_window.h"
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    zarvo::integrateWithDesktop();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -40,10 +40,6 @@ public:
 
 void integrateWithDesktop()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     QAccessible::installFactory(accessibleFor);
     QApplication::setStyle(new GameStyle(QApplication::style()));
     QApplication::setWindowIcon(programIcon());

@@ -15,7 +15,6 @@
 
 #include "announcer.h"
 #include "credits.h"
-#include "desktop_integration.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
 #include "one_line_box.h"
@@ -26,7 +25,6 @@ namespace zarvo {
 FormWindow::FormWindow(const FormDescription& form, UiServices& services)
     : services_(services)
 {
-    integrateWithDesktop();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(toQt(windowCaption()));

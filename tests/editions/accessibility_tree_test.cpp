@@ -10,7 +10,6 @@
 
 #include <set>
 
-#include "desktop_integration.h"
 #include "modal_driver.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
@@ -125,7 +124,6 @@ TYPED_TEST(AccessibilityTree, EveryFocusStopHasANameOfItsOwn) { expectDistinctFo
 // The boxes and prompts are Qt's own windows; theirs hold together too, with every button named.
 TEST(AccessibilityTreeOfBoxes, TheRealMessageBoxAndInputDialog)
 {
-    integrateWithDesktop();
     QtServices services(QStringLiteral("Zarvo Chess"));
     testing::whenDialogOpens([](QWidget& dialog) {
         expectSoundTree(dialog);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop_integration.h"
+
 namespace {
 
 QtMessageHandler standardHandler = nullptr;
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     standardHandler = qInstallMessageHandler(quietOffscreenNotices);
     QApplication application(argc, argv);
+    zarvo::integrateWithDesktop();
     // A closed test window must not end the event loops of later tests' dialogs.
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();

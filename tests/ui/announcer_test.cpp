@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop_integration.h"
 #include "qt_printers.h"
 
 namespace zarvo {
@@ -15,7 +14,6 @@ class AnnouncerTest : public ::testing::Test {
 protected:
     AnnouncerTest()
     {
-        integrateWithDesktop();
         page.resize(200, 100);
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));

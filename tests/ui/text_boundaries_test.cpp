@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "case_name.h"
-#include "desktop_integration.h"
 #include "qt_printers.h"
 
 namespace zarvo {
@@ -157,7 +156,6 @@ private:
 template <class Field>
 void expectEveryQueryAnswered(Field& field)
 {
-    integrateWithDesktop();
     QAccessibleTextInterface* queried = QAccessible::queryAccessibleInterface(&field)->textInterface();
     ASSERT_NE(queried, nullptr);
     const Watchdog watchdog("a text field's boundary query");
@@ -204,7 +202,6 @@ TEST(TextFields, ReadOnlyFieldsOfSeveralLinesAnswerEveryQuery)
 // The field reads as Qt's own does: its text, its selection and where its cursor stands.
 TEST(TextFields, OneLineFieldsTellTheirTextSelectionAndCursor)
 {
-    integrateWithDesktop();
     QLineEdit field(QStringLiteral(" Ann Bo"));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&field);
     QAccessibleTextInterface* text = spoken->textInterface();
