@@ -93,6 +93,12 @@ QAction* FormWindow::menuItem(std::string_view name) const { return control<QAct
 bool FormWindow::isMarked(std::string_view item) const { return menuItem(item)->isChecked(); }
 void FormWindow::setMark(std::string_view item, bool checked) { menuItem(item)->setChecked(checked); }
 
+void FormWindow::handOverMark(std::string_view item, std::string_view other)
+{
+    setMark(other, isMarked(item));
+    setMark(item, !isMarked(item));
+}
+
 void FormWindow::onClick(std::string_view name, std::function<void()> handler)
 {
     QObject* source = named(name);

@@ -68,6 +68,8 @@ protected:
     // The check mark of a menu item.
     bool isMarked(std::string_view item) const;
     void setMark(std::string_view item, bool checked);
+    // Gives `other` the mark that `item` has now, then inverts `item`'s.
+    void handOverMark(std::string_view item, std::string_view other);
 
     void setCaption(std::string_view control, const QString& caption);
     // When a phrase is told. Enabling or disabling the board sends a screen reader a change for

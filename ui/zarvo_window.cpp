@@ -53,12 +53,6 @@ void ZarvoWindow::startUp(PlayersMarks marks)
     Reset(state_, board());
 }
 
-void ZarvoWindow::handOverMark(std::string_view item, std::string_view other)
-{
-    setMark(other, isMarked(item));
-    setMark(item, !isMarked(item));
-}
-
 void ZarvoWindow::cobSelectColours_Click()
 {
     state_.BlackToMove = list("cobSelectColours").selectedPosition() == kBlackItem;

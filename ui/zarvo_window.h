@@ -39,8 +39,6 @@ protected:
     enum class OnSecondName { CheckTwoPlayers, KeepMarks };
     void askSecondPlayerName(OnSecondName marks);
     void readinessTest();
-    // Gives `other` the mark that `item` has now, then inverts `item`'s.
-    void handOverMark(std::string_view item, std::string_view other);
 
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
 

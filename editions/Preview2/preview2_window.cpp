@@ -6,6 +6,7 @@
 
 #include "capture_rule.h"
 #include "colour_list.h"
+#include "full_board_result.h"
 #include "game_state.h"
 #include "name_isolation.h"
 #include "name_prompt.h"
@@ -89,22 +90,19 @@ void Preview2Window::tmrTime_Timer()
     // is still running, so a box opened here would stop the clock for as long as it stays open.
     // The rest of this tick, the score lines, follows once the box is closed; ticks meanwhile do
     // all their work but announce nothing.
-    if (state_.EmptyCount == 0 && !announcing_) {
+    const std::optional<std::string_view> result
+        = fullBoardResult({state_.EmptyCount, state_.BlackCount, state_.WhiteCount}, state_.BlackToMove);
+    if (result && !announcing_) {
         announcing_ = true;
         QMetaObject::invokeMethod(
-            this, [this] { announceResult(); }, Qt::QueuedConnection);
+            this, [this, text = *result] { announceResult(text); }, Qt::QueuedConnection);
         return;
     }
     showScores(state_.BlackCount, state_.WhiteCount);
 }
 
-// Told for the colour that the next click would place, from the counts of the tick that found
-// the board full.
-void Preview2Window::announceResult()
+void Preview2Window::announceResult(std::string_view result)
 {
-    const bool moverAhead
-        = state_.BlackToMove ? state_.BlackCount > state_.WhiteCount : state_.WhiteCount > state_.BlackCount;
-    const char* result = state_.BlackCount == state_.WhiteCount ? "Draw...." : moverAhead ? "You Win !" : "You lose !";
     services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
     announcing_ = false;
     showScores(state_.BlackCount, state_.WhiteCount);
@@ -121,18 +119,11 @@ void Preview2Window::mnuGame_New_Click() { writeStartingPosition(board()); }
 
 void Preview2Window::mnuAbout_About_Click() { showAbout("\r"); }
 
-void Preview2Window::mnuSinglePlayer_Click()
-{
-    const bool single = !isMarked("mnuSinglePlayer");
-    setMark("mnuSinglePlayer", single);
-    setMark("mnuTwoPlayers", !single);
-}
+void Preview2Window::mnuSinglePlayer_Click() { handOverMark("mnuSinglePlayer", "mnuTwoPlayers"); }
 
 void Preview2Window::mnuTwoPlayers_Click()
 {
-    const bool two = !isMarked("mnuTwoPlayers");
-    setMark("mnuTwoPlayers", two);
-    setMark("mnuSinglePlayer", !two);
+    handOverMark("mnuTwoPlayers", "mnuSinglePlayer");
     state_.TurnsAlternate = kFlagSet;
 }
 

@@ -47,7 +47,8 @@ private:
     void choose(bool black);
     void cmdStartgame_Click();
     void comSelectColours_Change();
-    void announceResult();
+    // The full-board box, opened just after the tick that found the board full.
+    void announceResult(std::string_view result);
     void mnuSinglePlayer_Click();
     void mnuTwoPlayers_Click();
 
