@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "control_patch.h"
-#include "preview2_form.h"
+#include "draft_form.h"
 
 namespace zarvo {
 namespace {
@@ -46,7 +46,7 @@ constexpr std::array kSpoken{
 const FormDescription& preview1Form()
 {
     static const FormDescription form = [] {
-        FormDescription patched = preview2Form();
+        FormDescription patched = draftForm();
         static const std::vector<ControlSpec> controls = patchControls(patched.controls, kChanges, kRemoved, kAdded);
         static const std::vector<MenuSpec> menus = menusWithout(patched.menus, "mnuPlayers");
         patched.controls = controls;

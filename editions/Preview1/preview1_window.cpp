@@ -8,8 +8,12 @@
 namespace zarvo {
 
 Preview1Window::Preview1Window(UiServices& services)
-    : Preview2Window(preview1Form(), services)
-{ }
+    : DraftWindow(preview1Form(), services)
+{
+    onClick("mnuAbout_About", [this] { showAbout("   "); });
+    onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
+    onTimer([this] { tmrTime_Timer(); });
+}
 
 void Preview1Window::Load() { state_.PlayerName = promptPlayerName(services()); }
 

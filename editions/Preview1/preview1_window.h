@@ -1,23 +1,36 @@
 #pragma once
 
-#include "preview2_window.h"
+#include <string>
+
+#include "draft_window.h"
 
 namespace zarvo {
 
+// What the first preview keeps of a game: the colour every click places and the player's name.
+struct Preview1State {
+    bool BlackToMove = false;
+    std::string PlayerName;
+};
+
 // The first preview: one player placing the chosen colour with no change of turn, the capture
-// walk that reports each step, and no end of game. Of the state it uses only BlackToMove and
-// PlayerName.
-class Preview1Window final : public Preview2Window {
+// walk that reports each step, and no end of game; New does nothing.
+class Preview1Window final : public DraftWindow {
 public:
     explicit Preview1Window(UiServices& services);
+
+    const Preview1State& state() const { return state_; }
 
 protected:
     // The name prompt alone.
     void Load() override;
-    void cmdChess_Click(CellIndex cell) override;
-    void tmrTime_Timer() override;
-    void mnuGame_New_Click() override { }
-    void mnuAbout_About_Click() override { showAbout("   "); }
+    bool& blackToMove() override { return state_.BlackToMove; }
+    const std::string& playerName() const override { return state_.PlayerName; }
+
+private:
+    void cmdChess_Click(CellIndex cell);
+    void tmrTime_Timer();
+
+    Preview1State state_;
 };
 
 }  // namespace zarvo

@@ -1,40 +1,25 @@
 #include "preview2_window.h"
 
 #include <QAction>
-#include <QGroupBox>
-#include <QPushButton>
 
 #include "capture_rule.h"
 #include "colour_list.h"
+#include "draft_form.h"
 #include "full_board_result.h"
 #include "game_state.h"
-#include "name_isolation.h"
 #include "name_prompt.h"
-#include "preview2_form.h"
-#include "score_line.h"
 #include "spoken_turn.h"
-#include "string_conversion.h"
 
 namespace zarvo {
 
 Preview2Window::Preview2Window(UiServices& services)
-    : Preview2Window(preview2Form(), services)
+    : DraftWindow(draftForm(), services)
 {
-    onChange("comSelectColours", [this] { comSelectColours_Change(); });
+    onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
+    onClick("mnuAbout_About", [this] { showAbout("\r"); });
     onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
     onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
-}
-
-Preview2Window::Preview2Window(const FormDescription& form, UiServices& services)
-    : FormWindow(form, services)
-{
-    onClick("optBlack", [this] { choose(true); });
-    onClick("optWhite", [this] { choose(false); });
-    onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
-    onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
-    onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
-    onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
-    onClick("mnuAbout_About", [this] { mnuAbout_About_Click(); });
+    onChange("comSelectColours", [this] { comSelectColours_Change(); });
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
 }
@@ -43,20 +28,6 @@ void Preview2Window::Load()
 {
     state_.PlayerName = promptPlayerName(services());
     addColourItems(*control<DropDownList>("comSelectColours"));
-}
-
-// The Click of optBlack and of optWhite.
-void Preview2Window::choose(bool black)
-{
-    control<QPushButton>("cmdStartgame")->setEnabled(true);
-    state_.BlackToMove = black;
-    setAnnouncedCaption("cmdStartgame", shownText(isolated(state_.PlayerName) + ", Click to play NOW !"));
-}
-
-void Preview2Window::cmdStartgame_Click()
-{
-    control<QGroupBox>("fraChess")->setEnabled(true);
-    control<QPushButton>("cmdStartgame")->setEnabled(false);
 }
 
 void Preview2Window::comSelectColours_Change()
@@ -108,16 +79,7 @@ void Preview2Window::announceResult(std::string_view result)
     showScores(state_.BlackCount, state_.WhiteCount);
 }
 
-// The first line always counts black and the second white, whichever colour the player chose.
-void Preview2Window::showScores(std::int16_t black, std::int16_t white)
-{
-    setCaption("lblScorePlayer", scoreLine(isolated(state_.PlayerName), black));
-    setCaption("lblScoreComputer", scoreLine("Computer", white));
-}
-
 void Preview2Window::mnuGame_New_Click() { writeStartingPosition(board()); }
-
-void Preview2Window::mnuAbout_About_Click() { showAbout("\r"); }
 
 void Preview2Window::mnuSinglePlayer_Click() { handOverMark("mnuSinglePlayer", "mnuTwoPlayers"); }
 

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "form_window.h"
+#include "draft_window.h"
 #include "game_state.h"
 
 namespace zarvo {
@@ -21,37 +22,30 @@ struct Preview2State {
 
 // The second preview: no computer opponent, the colour from two option buttons, a click that may
 // overwrite an occupied cell, turns that alternate once Two Players has been chosen, and a clock
-// tick that judges a full board. The first preview builds on it.
-class Preview2Window : public FormWindow {
+// tick that judges a full board.
+class Preview2Window final : public DraftWindow {
 public:
     explicit Preview2Window(UiServices& services);
 
     const Preview2State& state() const { return state_; }
 
 protected:
-    // A window of this family: the handlers of the controls that both previews have.
-    Preview2Window(const FormDescription& form, UiServices& services);
-
     // The name prompt, then the colour list's two items. There is no Initialize.
     void Load() override;
-    virtual void cmdChess_Click(CellIndex cell);
-    virtual void tmrTime_Timer();
-    virtual void mnuGame_New_Click();
-    virtual void mnuAbout_About_Click();
-
-    void showScores(std::int16_t black, std::int16_t white);
-
-    Preview2State state_;
+    bool& blackToMove() override { return state_.BlackToMove; }
+    const std::string& playerName() const override { return state_.PlayerName; }
 
 private:
-    void choose(bool black);
-    void cmdStartgame_Click();
-    void comSelectColours_Change();
+    void cmdChess_Click(CellIndex cell);
+    void tmrTime_Timer();
     // The full-board box, opened just after the tick that found the board full.
     void announceResult(std::string_view result);
+    void comSelectColours_Change();
+    void mnuGame_New_Click();
     void mnuSinglePlayer_Click();
     void mnuTwoPlayers_Click();
 
+    Preview2State state_;
     bool announcing_ = false;
 };
 

@@ -1,6 +1,18 @@
 #include "preview3_window.h"
 
+#include "name_prompt.h"
+
 namespace zarvo {
+
+Preview3Window::Preview3Window(UiServices& services)
+    : GameWindow(services)
+{
+    onClick("cobPlayers", [this] { cobPlayers_Click(); });
+    onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
+    onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
+}
+
+void Preview3Window::Load() { state_.PlayerName = promptPlayerName(services()); }
 
 void Preview3Window::InputSecondPlayerName() { askSecondPlayerName(OnSecondName::KeepMarks); }
 

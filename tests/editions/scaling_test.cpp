@@ -13,6 +13,7 @@
 #include "preview2_window.h"
 #include "preview3_window.h"
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo::testing {
 namespace {

@@ -17,7 +17,6 @@
 #include "scripted_ui_services.h"
 #include "string_conversion.h"
 #include "window_driver.h"
-#include "zarvo_window.h"
 
 namespace zarvo::testing {
 

@@ -1,4 +1,4 @@
-#include "preview2_form.h"
+#include "draft_form.h"
 
 #include <array>
 
@@ -49,6 +49,6 @@ const FormDescription kForm {.name = "frmZarvoChess",
 
 }  // namespace
 
-const FormDescription& preview2Form() { return kForm; }
+const FormDescription& draftForm() { return kForm; }
 
 }  // namespace zarvo

@@ -7,6 +7,7 @@
 #include "string_conversion.h"
 #include "window_fixture.h"
 #include "wrapping_button.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

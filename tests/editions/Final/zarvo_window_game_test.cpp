@@ -1,4 +1,5 @@
 #include "whole_game_suite.h"
+#include "zarvo_window.h"
 
 namespace zarvo::testing {
 

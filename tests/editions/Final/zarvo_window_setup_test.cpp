@@ -4,6 +4,7 @@
 #include <array>
 
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

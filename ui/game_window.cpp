@@ -1,4 +1,4 @@
-#include "zarvo_window.h"
+#include "game_window.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -9,7 +9,6 @@
 #include "computer_opponent.h"
 #include "move_handling.h"
 #include "name_isolation.h"
-#include "name_prompt.h"
 #include "score_line.h"
 #include "spoken_turn.h"
 #include "string_conversion.h"
@@ -17,15 +16,12 @@
 
 namespace zarvo {
 
-ZarvoWindow::ZarvoWindow(UiServices& services)
+GameWindow::GameWindow(UiServices& services)
     : FormWindow(zarvoForm(), services)
 {
     onClick("cobSelectColours", [this] { cobSelectColours_Click(); });
-    onClick("cobPlayers", [this] { cobPlayers_Click(); });
     onClick("cobwhoFirst", [this] { cobwhoFirst_Click(); });
     onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
-    onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
-    onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
     onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
     onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
     onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
@@ -34,11 +30,7 @@ ZarvoWindow::ZarvoWindow(UiServices& services)
     onTimer([this] { tmrTime_Timer(); });
 }
 
-void ZarvoWindow::Load() { state_.PlayerName = promptPlayerName(services()); }
-
-void ZarvoWindow::Initialize() { startUp(PlayersMarks::Cleared); }
-
-void ZarvoWindow::startUp(PlayersMarks marks)
+void GameWindow::startUp(PlayersMarks marks)
 {
     addColourItems(list("cobSelectColours"));
     list("cobPlayers").addItemAt(kSingleItem, QStringLiteral("Single"));
@@ -53,7 +45,7 @@ void ZarvoWindow::startUp(PlayersMarks marks)
     Reset(state_, board());
 }
 
-void ZarvoWindow::cobSelectColours_Click()
+void GameWindow::cobSelectColours_Click()
 {
     state_.BlackToMove = list("cobSelectColours").selectedPosition() == kBlackItem;
     state_.FirstPlayerBlack = state_.BlackToMove;
@@ -61,20 +53,7 @@ void ZarvoWindow::cobSelectColours_Click()
     readinessTest();
 }
 
-void ZarvoWindow::cobPlayers_Click()
-{
-    if (list("cobPlayers").selectedPosition() == kSingleItem) {
-        state_.SinglePlayer = true;
-        setMark("mnuSinglePlayer", true);
-        setMark("mnuTwoPlayers", false);
-    } else {
-        askSecondPlayerName(OnSecondName::CheckTwoPlayers);
-    }
-    state_.PlayersChosen = true;
-    readinessTest();
-}
-
-void ZarvoWindow::askSecondPlayerName(OnSecondName marks)
+void GameWindow::askSecondPlayerName(OnSecondName marks)
 {
     state_.SinglePlayer = false;
     list("cobwhoFirst").removeItemAt(kSecondPlayerItem);
@@ -93,26 +72,26 @@ void ZarvoWindow::askSecondPlayerName(OnSecondName marks)
     list("cobwhoFirst").addItemAt(kSecondPlayerItem, shownName(state_.SecondPlayerName));
 }
 
-void ZarvoWindow::cobwhoFirst_Click()
+void GameWindow::cobwhoFirst_Click()
 {
     state_.PlayerFirst = list("cobwhoFirst").selectedPosition() == kFirstPlayerItem;
     state_.WhoFirstChosen = kFlagSet;
     readinessTest();
 }
 
-void ZarvoWindow::readinessTest()
+void GameWindow::readinessTest()
 {
     if (state_.ColourChosen && state_.PlayersChosen && state_.WhoFirstChosen)
         StartGame();
 }
 
-void ZarvoWindow::StartGame()
+void GameWindow::StartGame()
 {
     control<QPushButton>("cmdStartgame")->setEnabled(true);
     setAnnouncedCaption("cmdStartgame", QStringLiteral("Click to play NOW !"));
 }
 
-void ZarvoWindow::cmdStartgame_Click()
+void GameWindow::cmdStartgame_Click()
 {
     control<QGroupBox>("fraChess")->setEnabled(true);
     control<QPushButton>("cmdStartgame")->setEnabled(false);
@@ -136,21 +115,9 @@ void ZarvoWindow::cmdStartgame_Click()
         Announce::AfterTheBoardChanged);
 }
 
-void ZarvoWindow::mnuSinglePlayer_Click()
-{
-    handOverMark("mnuSinglePlayer", "mnuTwoPlayers");
-    list("cobPlayers").setSelectedPosition(kSingleItem);
-}
+void GameWindow::cmdChess_Click(CellIndex cell) { playTurn(state_, board(), services(), cell); }
 
-void ZarvoWindow::mnuTwoPlayers_Click()
-{
-    handOverMark("mnuTwoPlayers", "mnuSinglePlayer");
-    list("cobPlayers").setSelectedPosition(kTwoItem);
-}
-
-void ZarvoWindow::cmdChess_Click(CellIndex cell) { playTurn(state_, board(), services(), cell); }
-
-void ZarvoWindow::tmrTime_Timer()
+void GameWindow::tmrTime_Timer()
 {
     setBoxTextIfChanged("txtDate", services().shortDate());
     setBoxTextIfChanged("txtTime", services().timeWithSeconds());
@@ -164,6 +131,6 @@ void ZarvoWindow::tmrTime_Timer()
         scoreLine(state_.SinglePlayer ? std::string("Computer") : isolated(state_.SecondPlayerName), otherCount));
 }
 
-void ZarvoWindow::mnuGame_New_Click() { Reset(state_, board()); }
+void GameWindow::mnuGame_New_Click() { Reset(state_, board()); }
 
 }  // namespace zarvo

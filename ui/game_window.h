@@ -6,31 +6,26 @@
 
 namespace zarvo {
 
-// frmZarvoChess, the window of the released game: setup, play against the computer or between
-// two players, the clock and the menu commands. Editions replace the players handling and the
-// start-up through the virtual handlers.
-class ZarvoWindow : public FormWindow {
+// The family of the released game's window frmZarvoChess, as the released game and the third
+// preview share it: the window as designed, the game record, and the handlers both have (the
+// colour and who-first lists, the start button, a click on the board, the clock and score lines,
+// New, Exit, Time and Date, About). Each program adds its name prompt and start-up and its own
+// handling of the players list and the Players menu.
+class GameWindow : public FormWindow {
 public:
-    explicit ZarvoWindow(UiServices& services);
-
     const GameState& state() const { return state_; }
 
 protected:
+    explicit GameWindow(UiServices& services);
+
     // Item positions of the players and who-first lists.
     static constexpr int kSingleItem = 0;
     static constexpr int kTwoItem = 1;
     static constexpr int kFirstPlayerItem = 0;
     static constexpr int kSecondPlayerItem = 1;
 
-    // The name prompt.
-    void Load() override;
-    // The option lists, both Players marks cleared, the timer and a new game.
-    void Initialize() override;
-    virtual void cobPlayers_Click();
-    virtual void mnuSinglePlayer_Click();
-    virtual void mnuTwoPlayers_Click();
-
-    // Initialize with or without clearing the Players marks.
+    // The creation handling after the name prompt: the option lists, the Players marks cleared or
+    // left as designed, the timer and a new game.
     enum class PlayersMarks { Cleared, AsDesigned };
     void startUp(PlayersMarks marks);
 

@@ -1,6 +1,7 @@
 #include <QPushButton>
 
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

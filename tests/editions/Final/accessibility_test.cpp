@@ -4,6 +4,7 @@
 
 #include "named.h"
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

@@ -4,6 +4,7 @@
 #include "shown_text.h"
 #include "string_conversion.h"
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

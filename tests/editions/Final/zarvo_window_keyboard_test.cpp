@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {

@@ -1,5 +1,6 @@
 #include "credits.h"
 #include "window_fixture.h"
+#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
