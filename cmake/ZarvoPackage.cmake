@@ -15,14 +15,17 @@ foreach(component GAME PREVIEWS)
   install(FILES ${icons}/zarvo-chess.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME ${ZARVO_${component}_ICON}.svg COMPONENT ${name})
   set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  foreach(size 16 22 24 32 48 64 128 256)
+  foreach(size IN LISTS ZARVO_ICON_SIZES)
     install(FILES ${icons}/zarvo-chess-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${ZARVO_${component}_ICON}.png COMPONENT ${name})
     set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 endforeach()
-install(FILES ${ZARVO_PACKAGE_FILES}/${ZARVO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-        COMPONENT game)
+# The screenshot as the home page's repository serves it.
+string(REPLACE "https://github.com/" "https://raw.githubusercontent.com/" ZARVO_REPOSITORY_FILES ${PROJECT_HOMEPAGE_URL})
+configure_file(${ZARVO_PACKAGE_FILES}/metainfo.xml.in ${generated}/${ZARVO_APP_ID}.metainfo.xml @ONLY)
+set(ZARVO_METAINFO ${generated}/${ZARVO_APP_ID}.metainfo.xml)
+install(FILES ${ZARVO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The documents, with the licence as Debian's copyright file too (in its machine-readable form)
@@ -34,11 +37,11 @@ string(REGEX REPLACE "\n([^\n])" "\n \\1" licence "${licence}")
 file(WRITE ${generated}/copyright
      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
      "Upstream-Name: zarvo-chess\n"
-     "Source: https://github.com/zarvochess/zarvo-chess\n\n"
+     "Source: ${PROJECT_HOMEPAGE_URL}\n\n"
      "Files: *\n"
-     "Copyright: 2026 The Zarvo Chess team\n"
+     "Copyright: ${ZARVO_RELEASE_YEAR} ${ZARVO_MAKER_CAPITALISED}\n"
      "License: Expat\n ${licence}")
-configure_file(${ZARVO_PACKAGE_FILES}/changelog ${generated}/changelog COPYONLY)
+configure_file(${ZARVO_PACKAGE_FILES}/changelog.in ${generated}/changelog @ONLY)
 add_custom_command(OUTPUT ${generated}/changelog.gz COMMAND gzip -9nkf ${generated}/changelog
                    DEPENDS ${generated}/changelog VERBATIM)
 add_custom_target(package_changelog ALL DEPENDS ${generated}/changelog.gz)
@@ -57,8 +60,8 @@ endforeach()
 execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                 OUTPUT_VARIABLE ZARVO_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE dated)
 if(NOT dated EQUAL 0 OR ZARVO_SOURCE_DATE STREQUAL "")
-  # Outside a clone: the changelog's date, 22 December 2026.
-  set(ZARVO_SOURCE_DATE 1797940800)
+  # Outside a clone: the release's date, as the changelog gives it.
+  set(ZARVO_SOURCE_DATE ${ZARVO_RELEASE_EPOCH})
 endif()
 configure_file(${ZARVO_PACKAGE_FILES}/cpack_project.cmake.in ${generated}/cpack_project.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_project.cmake)
@@ -66,8 +69,8 @@ set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_project.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${ZARVO_PACKAGE_FILES}/check_packaging_tools.cmake)
 
 set(CPACK_PACKAGE_NAME zarvo-chess)
-set(CPACK_PACKAGE_VENDOR "The Zarvo Chess team")
-set(CPACK_PACKAGE_CONTACT "The Zarvo Chess team <team@zarvo-chess.example>")
+set(CPACK_PACKAGE_VENDOR "${ZARVO_MAKER_CAPITALISED}")
+set(CPACK_PACKAGE_CONTACT "${ZARVO_MAKER_CAPITALISED} <${ZARVO_CONTACT}>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -77,7 +80,7 @@ set(CPACK_COMPONENTS_ALL game previews)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zarvochess/zarvo-chess)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries come from the programs themselves; the platform plugins are loaded, not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
@@ -85,7 +88,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-uming, fonts-dejavu-core, font
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME ${ZARVO_GAME_PACKAGE})
 set(CPACK_DEBIAN_PREVIEWS_PACKAGE_NAME ${ZARVO_PREVIEWS_PACKAGE})
 set(CPACK_COMPONENT_GAME_DESCRIPTION
-    "Reversi on a ten-by-ten board, against the computer or a friend\n"
+    "${PROJECT_DESCRIPTION}\n"
     "Zarvo Chess is Reversi on a board of ten rows and ten columns, for one\n"
     "person against the computer or two people at one window. The computer\n"
     "looks one move ahead and plays the cell that turns the most. The game\n"

@@ -1,7 +1,5 @@
 include(GNUInstallDirs)
 
-set(ZARVO_PRODUCT_NAME "Zarvo Chess alpha 01")
-set(ZARVO_APP_ID io.github.zarvochess.ZarvoChess)
 # The previews' own icon, the same picture: their package stands without the game's.
 set(ZARVO_PREVIEWS_ICON ${ZARVO_APP_ID}.Previews)
 set(ZARVO_TEMPLATES ${CMAKE_CURRENT_LIST_DIR})

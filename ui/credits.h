@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace zarvo {
+#include "product_identity.h"
 
-inline constexpr std::string_view kMaker = "the Zarvo Chess team";
-inline constexpr std::string_view kContactAddress = "team@zarvo-chess.example";
-inline constexpr std::string_view kProjectSentence = "Written for the Zarvo Chess desktop games project.";
+namespace zarvo {
 
 // "Zarvo Chess by <maker>  E-Mail : <address>"
 std::string windowCaption();

@@ -10,12 +10,12 @@ namespace zarvo {
 namespace {
 
 // PNGs compiled into the program, which Qt decodes without an image plugin. Adding a file decodes
-// it, so the window icon holds the sizes window systems show and no more; the larger ones are the
-// desktop's, installed in the icon theme.
+// it, so the window icon holds the sizes window systems show and no more (ZARVO_WINDOW_ICON_SIZES,
+// from the build); the larger ones are the desktop's, installed in the icon theme.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48})
+    for (const int size : {ZARVO_WINDOW_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icons/zarvo-chess-%1.png").arg(size), QSize(size, size));
     return icon;
 }

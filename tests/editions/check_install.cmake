@@ -2,7 +2,8 @@
 # entry and manual page, the icons, the metainfo and the documents land in their usual places, and
 # that each entry starts its program from that prefix; then that each install component holds its
 # own programs only; and that the uninstall target takes away exactly what each install put there.
-# Run with -DBUILD= -DPREFIX= -DPROGRAMS=name;... -DDESKTOP_IDS=id;... -DAPP_ID=; with -DRUN_TREE=ON
+# Run with -DBUILD= -DPREFIX= -DPROGRAMS=name;... -DDESKTOP_IDS=id;... -DAPP_ID= and the product's
+# identity -DVERSION= -DSUMMARY= -DMAKER= -DCONTACT= -DHOMEPAGE= -DRELEASE_DATE=; with -DRUN_TREE=ON
 # -DSOURCE=, BUILD is first configured and built as ./run.sh does it.
 if(RUN_TREE)
   execute_process(COMMAND ${CMAKE_COMMAND} --preset release -B ${BUILD} WORKING_DIRECTORY ${SOURCE}
@@ -74,6 +75,31 @@ execute_process(COMMAND desktop-file-validate ${entries} RESULT_VARIABLE valid O
 if(NOT valid EQUAL 0 OR NOT complaints STREQUAL "")
   message(FATAL_ERROR "the installed desktop entries do not validate:\n${complaints}")
 endif()
+
+# What is installed says the same of the product as its identity in the build.
+string(REGEX MATCH "^[0-9]+" release_year "${RELEASE_DATE}")
+function(expect_in file text)
+  if(file MATCHES "\\.gz$")
+    execute_process(COMMAND gzip -dc ${PREFIX}/${file} OUTPUT_VARIABLE content)
+  else()
+    file(READ ${PREFIX}/${file} content)
+  endif()
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} does not say \"${text}\":\n${content}")
+  endif()
+endfunction()
+set(metainfo share/metainfo/${APP_ID}.metainfo.xml)
+expect_in(${metainfo} "<summary>${SUMMARY}</summary>")
+expect_in(${metainfo} "<developer_name>${MAKER}</developer_name>")
+expect_in(${metainfo} "<url type=\"homepage\">${HOMEPAGE}</url>")
+expect_in(${metainfo} "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\">")
+expect_in(share/doc/zarvo-chess/changelog.gz "zarvo-chess (${VERSION}) unstable")
+expect_in(share/doc/zarvo-chess/changelog.gz " -- ${MAKER} <${CONTACT}>  ")
+expect_in(share/doc/zarvo-chess/copyright "Copyright: ${release_year} ${MAKER}\n")
+expect_in(share/doc/zarvo-chess/copyright "Source: ${HOMEPAGE}\n")
+expect_in(share/man/man6/zarvo-chess.6.gz ".TH ZARVO-CHESS 6 ${RELEASE_DATE} ")
+expect_in(share/applications/${APP_ID}.desktop "\nComment=${SUMMARY}\n")
 
 execute_process(COMMAND readelf -S ${PREFIX}/bin/zarvo-chess OUTPUT_VARIABLE sections)
 if(sections MATCHES "\\.symtab|\\.debug_info")
