@@ -25,14 +25,6 @@ struct FontSpec {
     bool bold = false;
 };
 
-// The cells' font; each stand-in shows "●" and "○" at about the designed size. AR PL UMing is the
-// designed font's metric-compatible free stand-in, with the CJK glyphs a Taiwanese clock needs.
-inline constexpr std::array<const char*, 4> kCellFamilies {"新細明體", "AR PL UMing TW", "PMingLiU", "DejaVu Sans"};
-inline constexpr FontSpec kCellFont {kCellFamilies, 24, false};
-
-// The clock boxes' serif, with its metric-compatible free stand-in.
-inline constexpr std::array<const char*, 3> kClockFamilies {"Times New Roman", "Liberation Serif", "DejaVu Serif"};
-
 // One control. Positions and sizes are in twips from the container's client area. Controls are
 // created in table order, so a later control lies above an earlier one it overlaps. The cell grid
 // gives the first cell's place and size, and in tabIndex the tab position of cell 0; cell i has
@@ -82,11 +74,6 @@ struct FormDescription {
 
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
-
-// The board frame's description, the same in every window.
-inline constexpr const char* kBoardDescription
-    = "Ten rows of ten cells, row 1 at the top and column 1 at the left. Press an empty cell to place a piece; "
-      "the arrow keys move between cells.";
 
 // Board cells stand this far apart, left to left and top to top.
 inline constexpr int kCellPitchTwips = 600;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "shared_controls.h"
 #include "zarvo_form.h"
 
 namespace zarvo {
@@ -30,7 +31,7 @@ constexpr std::array kControls{
 };
 
 constexpr std::array kSpoken{
-    SpokenText{.name = "fraChess",             .description = kBoardDescription},
+    SpokenText{.name = "fraChess",             .description = kOverwritingBoardDescription},
     SpokenText{.name = "txtNow",               .accessibleName = "Date and time"},
     SpokenText{.name = "comSelectColours",     .accessibleName = "Colours"},
     SpokenText{.name = "comPlayFirstOrSecond", .accessibleName = "Play first or second"},

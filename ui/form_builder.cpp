@@ -4,12 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextOption>
 
 #include <algorithm>
 #include <vector>
@@ -25,43 +22,6 @@
 namespace zarvo {
 namespace {
 
-void applyFont(QWidget& widget, const FontSpec& spec)
-{
-    if (spec.families.empty())
-        return;
-    QStringList families;
-    for (const char* family : spec.families)
-        families << QString::fromUtf8(family);
-    QFont font = widget.font();
-    font.setFamilies(families);
-    font.setPointSizeF(spec.points);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
-    widget.setFont(font);
-}
-
-// The pieces differ by their ink: "●" is drawn in the button text colour, which a dark system
-// palette makes white, so that the two colours would look swapped. A cell keeps black ink on a
-// light face in every colour group, whatever the palette; and the same look in the disabled group,
-// as a disabled board frame only makes its cells inert.
-QPalette cellPalette()
-{
-    const QPalette light(QColor(0xEF, 0xEF, 0xEF));  // every role derived from a light button face
-    QPalette pinned = light;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto colourRole = static_cast<QPalette::ColorRole>(role);
-            pinned.setColor(group, colourRole, light.color(QPalette::Active, colourRole));
-        }
-    return pinned;
-}
-
-// One palette, shared by the hundred cells.
-void pinCellColours(QWidget& cell)
-{
-    static const QPalette pinned = cellPalette();
-    cell.setPalette(pinned);
-}
-
 QWidget* makeControl(const ControlSpec& spec, QWidget* container)
 {
     const QString text = QString::fromUtf8(spec.text);
@@ -75,29 +35,10 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::TextBox: {
-        const Qt::Alignment alignment = (spec.options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft;
-        QWidget* box = nullptr;
-        if (spec.options & MultiLine) {
-            auto* multiLine = new MultiLineBox(text, container);
-            multiLine->setReadOnly(spec.options & ReadOnly);
-            multiLine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            multiLine->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            multiLine->document()->setDefaultTextOption(QTextOption(alignment));
-            box = multiLine;
-        } else {
-            auto* oneLine = new OneLineBox(text, container);
-            oneLine->setReadOnly(spec.options & ReadOnly);
-            oneLine->setAlignment(alignment | Qt::AlignVCenter);
-            box = oneLine;
-        }
-        if (spec.options & ButtonFace) {
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-            box->setPalette(palette);
-        }
-        return box;
-    }
+    case ControlKind::TextBox:
+        if (spec.options & MultiLine)
+            return new MultiLineBox(text, spec.options, spec.font, container);
+        return new OneLineBox(text, spec.options, spec.font, container);
     case ControlKind::CellGrid: break;
     }
     return nullptr;
@@ -153,12 +94,10 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
         if (spec.kind == ControlKind::CellGrid) {
             for (int index = 0; index < kCellCount; ++index) {
                 const auto cellIndex = static_cast<CellIndex>(index);
-                auto* cell = new CellButton(cellIndex, toQt(startingText(cellIndex)), container);
+                auto* cell = new CellButton(cellIndex, toQt(startingText(cellIndex)), spec.font, container);
                 cell->setObjectName(cellName(spec.name, index));
                 cell->setGeometry(pixelRect(spec.left + kCellPitchTwips * columnOf(index),
                     spec.top + kCellPitchTwips * rowOf(index), spec.width, spec.height));
-                applyFont(*cell, spec.font);
-                pinCellColours(*cell);
                 cells[static_cast<std::size_t>(index)] = cell;
                 tabStops.push_back({spec.tabIndex - index, cell});
             }
@@ -168,7 +107,6 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
         control->setEnabled(!(spec.options & Disabled));
-        applyFont(*control, spec.font);
         tabStops.push_back({spec.tabIndex, control});
     }
 

@@ -2,12 +2,22 @@
 
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextOption>
+
+#include "designed_font.h"
 
 namespace zarvo {
 
-MultiLineBox::MultiLineBox(const QString& text, QWidget* parent)
+MultiLineBox::MultiLineBox(const QString& text, unsigned options, const FontSpec& font, QWidget* parent)
     : QPlainTextEdit(text, parent)
 {
+    setReadOnly(options & ReadOnly);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDefaultTextOption(QTextOption((options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (options & ButtonFace)
+        groundInButtonFace(*this);
+    setFont(designedFont(this->font(), font));
     setFrameShape(QFrame::NoFrame);
     QStyleOptionFrame option;
     option.initFrom(this);
@@ -33,11 +43,14 @@ bool MultiLineBox::event(QEvent* event)
     return true;
 }
 
+// A new font while hidden goes to the widget alone. QPlainTextEdit's own handler would also lay
+// the text out in it at once, the one thing it adds to its base's for a font change: measured with
+// callgrind on the start-up to the name prompt, 4.3 million instructions more (5.6 %).
 void MultiLineBox::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange && !isVisible()) {
         fontPending_ = true;
-        QAbstractScrollArea::changeEvent(event);  // all but the text's new font
+        QAbstractScrollArea::changeEvent(event);
         return;
     }
     QPlainTextEdit::changeEvent(event);

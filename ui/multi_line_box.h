@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include "control_table.h"
+
 namespace zarvo {
 
 // A read-only text box of several lines. Its frame is drawn as the one-line boxes draw theirs:
@@ -13,7 +15,8 @@ class MultiLineBox final : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    MultiLineBox(const QString& text, QWidget* parent);
+    // Read-only, centred and grounded in the button face as the table's options say.
+    MultiLineBox(const QString& text, unsigned options, const FontSpec& font, QWidget* parent);
 
 protected:
     bool event(QEvent* event) override;

@@ -2,11 +2,18 @@
 
 #include <QStyleOptionFrame>
 
+#include "designed_font.h"
+
 namespace zarvo {
 
-OneLineBox::OneLineBox(const QString& text, QWidget* parent)
+OneLineBox::OneLineBox(const QString& text, unsigned options, const FontSpec& font, QWidget* parent)
     : QLineEdit(text, parent)
 {
+    setReadOnly(options & ReadOnly);
+    setAlignment(((options & Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    if (options & ButtonFace)
+        groundInButtonFace(*this);
+    setFont(designedFont(this->font(), font));
     // Opaque, so that the clock's every second repaints the box alone and not the frame behind its
     // rounded corners.
     setAutoFillBackground(true);

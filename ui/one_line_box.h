@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "control_table.h"
+
 namespace zarvo {
 
 // A read-only text box of one line, such as a clock, whose text is always drawn whole: where it
@@ -13,7 +15,8 @@ class OneLineBox final : public QLineEdit {
     Q_OBJECT
 
 public:
-    OneLineBox(const QString& text, QWidget* parent);
+    // Read-only, centred and grounded in the button face as the table's options say.
+    OneLineBox(const QString& text, unsigned options, const FontSpec& font, QWidget* parent);
 
     void showText(const QString& text);
     // The width the box has for its text, in pixels.

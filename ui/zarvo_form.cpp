@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shared_controls.h"
+
 namespace zarvo {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "preview1_form.h"
 
 #include <array>
+
+#include "shared_controls.h"
 #include <vector>
 
 #include "control_patch.h"

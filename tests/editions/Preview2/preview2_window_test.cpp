@@ -101,6 +101,16 @@ TEST_F(Preview2, CellsAndTheBoardAreSpoken)
                      .isEmpty());
 }
 
+// The board's description is true for the second preview's rule: a piece may go over another.
+TEST_F(Preview2, TheBoardIsDescribedWithItsOverwriteRule)
+{
+    const QString described
+        = QAccessible::queryAccessibleInterface(window.control<QWidget>("fraChess"))->text(QAccessible::Description);
+    EXPECT_FALSE(described.contains(QStringLiteral("Press an empty cell"))) << described.toStdString();
+    EXPECT_TRUE(described.contains(QStringLiteral("an empty one or one from which a line of the other colour runs")))
+        << described.toStdString();
+}
+
 TEST_F(Preview2, FocusFollowsTheTabPositions)
 {
     const QStringList expected = QStringList {QStringLiteral("txtNow"), QStringLiteral("cmdStartgame")}
