@@ -3,7 +3,8 @@
 # ten-by-ten grid of push buttons), under Xvfb: launch to the first window mapped, read from the X
 # server's MapNotify, and the peak memory two seconds later, over ROUNDS rounds in alternating
 # order, with each program's median, range and ratio to the floor. Other Reversi games installed
-# on the machine get a line each.
+# on the machine, on PATH or in /usr/games, where Debian puts games, get a line each; the script
+# says which it measured and which it did not find.
 #   bench/startup.sh [ROUNDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,10 @@ scripts/install-packages.sh xvfb xauth
 
 subjects=("floor=$build/bench/startup_floor")
 for edition in Final Preview3 Preview2 Preview1; do subjects+=("$edition=$(cat "$build/programs/$edition")"); done
+found=() missing=()
 for peer in iagno kreversi; do
-  if command -v "$peer" >/dev/null; then subjects+=("$peer=$(command -v "$peer")"); fi
+  path=$(PATH="$PATH:/usr/games" command -v "$peer" || true)
+  if [ -n "$path" ]; then subjects+=("$peer=$path"); found+=("$peer"); else missing+=("$peer"); fi
 done
-exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$build/bench/launch_timer" "$rounds" "${subjects[@]}"
+echo "Peer games measured: ${found[*]:-none}; not found: ${missing[*]:-none}"
+xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$build/bench/launch_timer" "$rounds" "${subjects[@]}"

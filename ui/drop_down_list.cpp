@@ -82,10 +82,18 @@ void DropDownList::wheelEvent(QWheelEvent* event)
     QComboBox::wheelEvent(event);
 }
 
-void DropDownList::setSpokenName(const QString& name)
+QAbstractItemView* DropDownList::popupList() const
 {
-    setAccessibleName(name);
-    view()->setAccessibleName(name);
+    QAbstractItemView* list = view();
+    if (list->accessibleName().isEmpty())
+        list->setAccessibleName(accessibleName());
+    return list;
+}
+
+void DropDownList::showPopup()
+{
+    popupList();
+    QComboBox::showPopup();
 }
 
 void DropDownList::setSelectedPosition(int position)

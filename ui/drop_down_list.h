@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace zarvo {
@@ -24,8 +25,10 @@ public:
     // an item is added in its place.
     void removeItemAt(int position);
 
-    // What a screen reader calls the list, and its popup list, which takes the focus while open.
-    void setSpokenName(const QString& name);
+    // The popup list, made on first asking and named after the list, as it takes the focus while
+    // open: the first popup or the first screen reader to ask for it makes it, not the start-up.
+    QAbstractItemView* popupList() const;
+    void showPopup() override;
 
     int selectedPosition() const { return currentIndex(); }
     void setSelectedPosition(int position);

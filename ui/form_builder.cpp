@@ -118,9 +118,7 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
 
     for (const SpokenText& spoken : form.spoken) {
         auto* control = client->findChild<QWidget*>(QString::fromUtf8(spoken.name));
-        if (auto* list = qobject_cast<DropDownList*>(control); list && spoken.accessibleName)
-            list->setSpokenName(QString::fromUtf8(spoken.accessibleName));
-        else if (spoken.accessibleName)
+        if (spoken.accessibleName)
             control->setAccessibleName(QString::fromUtf8(spoken.accessibleName));
         if (spoken.description)
             control->setAccessibleDescription(QString::fromUtf8(spoken.description));

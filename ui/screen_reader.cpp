@@ -63,14 +63,14 @@ public:
     QAccessibleInterface* child(int index) const override
     {
         if (index == 0)
-            return QAccessible::queryAccessibleInterface(list().view());
+            return QAccessible::queryAccessibleInterface(list().popupList());
         if (index == 1)
             return QAccessible::queryAccessibleInterface(list().lineEdit());
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        if (child->object() == list().view())
+        if (child->object() == list().popupList())
             return 0;
         return child->object() == list().lineEdit() ? 1 : -1;
     }

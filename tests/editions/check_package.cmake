@@ -1,5 +1,6 @@
-# Takes each of the two Debian packages the way a packager and a user do: lintian finds no error or warning; its Depends come from its programs and apt can meet them
-# on this machine; it holds its own programs and no one else's, and its desktop entries start them
+# Takes each of the two Debian packages the way a packager and a user do: lintian finds no error or
+# warning; its Depends come from its programs and apt can meet them on this machine; it holds its
+# own programs and no one else's, with no library search path, and its desktop entries start them
 # from /usr/games; installed with dpkg into a root folder of the test's own, its programs start
 # (waiting at the name prompt on the offscreen platform); removed again, it leaves nothing behind.
 # Run with -DPACKAGES= (the folder the packages are in) -DWORK=
@@ -52,6 +53,10 @@ foreach(component game previews)
     message(FATAL_ERROR "dpkg could not install ${package}:\n${log}")
   endif()
   foreach(program IN LISTS ${component}_programs)
+    execute_process(COMMAND readelf -d ${root}/usr/games/${program} OUTPUT_VARIABLE dynamic)
+    if(dynamic MATCHES "RPATH|RUNPATH")
+      message(FATAL_ERROR "${program} in ${package} carries a library search path:\n${dynamic}")
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen timeout 4 ${root}/usr/games/${program}
                     RESULT_VARIABLE ran ERROR_VARIABLE errors)
     if(NOT ran EQUAL 124)

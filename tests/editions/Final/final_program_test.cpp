@@ -43,6 +43,16 @@ void expectOnlyItsButtonsAnswer(QMessageBox& box)
 
 class FinalProgram : public ::testing::Test {
 protected:
+    // Started through the real name prompt: the first item of each list picked, then the start
+    // button pressed.
+    static void startGame(ZarvoWindow& window)
+    {
+        testing::openWithName(window, QStringLiteral("Ann"));
+        for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
+            testing::pick(*window.control<DropDownList>(list), 0);
+        QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    }
+
     QtServices services {QStringLiteral("Zarvo Chess")};
 };
 
@@ -141,10 +151,7 @@ TEST_F(FinalProgram, NoNameIsAnsweredOnlyByItsButtons)
 TEST_F(FinalProgram, PlayAgainIsAnsweredOnlyByItsButtons)
 {
     ZarvoWindow window(services);
-    testing::openWithName(window, QStringLiteral("Ann"));
-    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
-        testing::pick(*window.control<DropDownList>(list), 0);
-    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    startGame(window);
     testing::placeOnCells(window, {{44}, {45}});
     whenDialogOpens([](QWidget& result) {
         whenDialogOpens([](QWidget& dialog) {
@@ -191,10 +198,7 @@ TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
 {
     ZarvoWindow window(services);
-    testing::openWithName(window, QStringLiteral("Ann"));
-    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
-        testing::pick(*window.control<DropDownList>(list), 0);
-    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    startGame(window);
     testing::placeOnCells(window, {{44}, {45}});
     int boxes = 0;
     whenDialogOpens([&](QWidget& result) {
@@ -222,10 +226,7 @@ TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
 TEST_F(FinalProgram, AMoveIsToldThroughTheWindowsAnnouncer)
 {
     ZarvoWindow window(services);
-    testing::openWithName(window, QStringLiteral("Ann"));
-    for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
-        testing::pick(*window.control<DropDownList>(list), 0);
-    QTest::mouseClick(window.control<QPushButton>("cmdStartgame"), Qt::LeftButton);
+    startGame(window);
     testing::clickCell(window, 46);
     EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(),
         QStringLiteral("You played row 5, column 7, turning 1. Computer played row 4, column 5, turning 1. "
