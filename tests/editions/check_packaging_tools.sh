@@ -4,7 +4,10 @@
 # what is missing, and make no package. Needs root for the namespace; skipped (77) without it.
 # Run as: check_packaging_tools.sh BUILD_TREE WORK_FOLDER
 build=$1 work=$2
-[ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null || { echo "needs root and unshare: skipped"; exit 77; }
+if [ "$(id -u)" -ne 0 ] || ! unshare --mount true 2>/dev/null; then
+  echo "needs root and a mount namespace of its own: skipped"
+  exit 77
+fi
 rm -rf "$work" && mkdir -p "$work"
 unshare --mount sh -c "mount --bind /dev/null /usr/bin/dpkg-shlibdeps && cpack -G DEB --config '$build/CPackConfig.cmake' -B '$work'" \
   >"$work/cpack.log" 2>&1
