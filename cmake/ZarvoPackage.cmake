@@ -87,6 +87,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-uming, fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME ${ZARVO_GAME_PACKAGE})
 set(CPACK_DEBIAN_PREVIEWS_PACKAGE_NAME ${ZARVO_PREVIEWS_PACKAGE})
+# Each package's synopsis is the first line of its own description; CPack would put the project's
+# summary above both.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_COMPONENT_GAME_DESCRIPTION
     "${PROJECT_DESCRIPTION}\n"
     "Zarvo Chess is Reversi on a board of ten rows and ten columns, for one\n"
