@@ -11,9 +11,9 @@ foreach(dir BINDIR DATADIR)
   endif()
 endforeach()
 
-# The Desktop Entry Specification's Exec value: a path holding a reserved character is quoted, with
-# ", `, $ and \ escaped inside the quotes; then, as for every string value, each \ is doubled; and
-# a % is written %%, as field codes begin with it.
+# A desktop entry's Exec value, as freedesktop.org's format has it: a path holding a reserved
+# character is quoted, with ", `, $ and \ escaped inside the quotes; then, as for every string
+# value, each \ is doubled; and a % is written %%, as field codes begin with it.
 set(ZARVO_EXEC "${BINDIR}/${ZARVO_PROGRAM}")
 if(ZARVO_EXEC MATCHES "[] \t\"'\\\\><~|&;$*?#()`[]")
   string(REPLACE "\\" "\\\\" ZARVO_EXEC "${ZARVO_EXEC}")

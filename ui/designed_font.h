@@ -7,8 +7,8 @@
 
 namespace zarvo {
 
-// A control's font as its table gives it: the window's font in the families, size and weight of
-// the spec; the window's font itself when the spec names no family.
+// A control's font as its table gives it: the window's font in the families, size and weight the
+// table names; the window's font itself when the table names no family.
 inline QFont designedFont(const QFont& windowFont, const FontSpec& spec)
 {
     QFont font = windowFont;
