@@ -56,12 +56,9 @@ std::string spokenTurn(const GameState& state, CellIndex cell, const PieceCounts
         if (!state.PlayerMoved)
             return std::string(kNotAMove);
         const bool playerBlack = state.BlackToMove;
-        std::string phrase = spokenMove("You", cell, turnedBy(before, afterMove, playerBlack));
-        if (state.MoveMade)
-            phrase += " " + spokenMove("Computer", state.BestCell, turnedBy(afterMove, after, !playerBlack));
-        else
-            phrase += " " + std::string(kComputerPassed);
-        return phrase + " " + spokenCounts(after);
+        return spokenMove("You", cell, turnedBy(before, afterMove, playerBlack)) + " "
+            + spokenComputerMove(state.MoveMade, state.BestCell, turnedBy(afterMove, after, !playerBlack)) + " "
+            + spokenCounts(after);
     }
     if (!state.MoveMade)
         return std::string(kNotAMove);

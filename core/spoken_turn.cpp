@@ -12,6 +12,11 @@ std::string spokenMove(std::string_view who, CellIndex cell, int turned)
     return std::string(who) + " played " + spokenPlace(cell) + ", turning " + std::to_string(turned) + ".";
 }
 
+std::string spokenComputerMove(bool moved, CellIndex cell, int turned)
+{
+    return moved ? spokenMove("Computer", cell, turned) : std::string("Computer passed.");
+}
+
 std::string spokenCounts(const PieceCounts& counts)
 {
     return "Black " + std::to_string(counts.black) + ", white " + std::to_string(counts.white) + ".";

@@ -25,7 +25,9 @@ std::string_view capitalisedColourName(bool black);
 std::string spokenNext(std::string_view who, bool black);
 
 inline constexpr std::string_view kNotAMove = "Not a move.";
-inline constexpr std::string_view kComputerPassed = "Computer passed.";
+
+// "Computer played row 4, column 5, turning 1." when it moved, else "Computer passed."
+std::string spokenComputerMove(bool moved, CellIndex cell, int turned);
 
 // The pieces of one colour in a count.
 constexpr int piecesOf(const PieceCounts& counts, bool black) { return black ? counts.black : counts.white; }

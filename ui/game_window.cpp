@@ -101,9 +101,8 @@ void GameWindow::cmdStartgame_Click()
             const PieceCounts before = countPieces(board());
             state_.BlackToMove = !state_.BlackToMove;
             Chess_AI(state_, board(), true);
-            opening = state_.MoveMade
-                ? spokenMove("Computer", state_.BestCell, turnedBy(before, countPieces(board()), state_.BlackToMove))
-                : std::string(kComputerPassed);
+            opening = spokenComputerMove(
+                state_.MoveMade, state_.BestCell, turnedBy(before, countPieces(board()), state_.BlackToMove));
             state_.BlackToMove = !state_.BlackToMove;
         } else {
             // Two players: the second player opens, with the colour the first did not choose.

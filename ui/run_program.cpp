@@ -29,7 +29,7 @@ const ProgramInfo* startingProgram = nullptr;
 QtMessageHandler passOn = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held;
 
-void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtFatalMsg) {
         held.emplace_back(type, message);
@@ -42,7 +42,6 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         complaints << heldMessage.section(u'\n', 0, 0);
     const QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
     std::fputs(noDisplayLine(*startingProgram, "and none could be opened: " + why.toStdString()).c_str(), stderr);
-    (void)context;
     std::_Exit(EXIT_FAILURE);
 }
 

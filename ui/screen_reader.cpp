@@ -309,9 +309,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 QString spokenCell(CellIndex index, const QString& caption)
 {
     const std::string_view text = ButtonBoard::textOf(caption);
-    const QString content = text == kBlackPiece ? QStringLiteral("black")
-        : text == kWhitePiece                   ? QStringLiteral("white")
-                                                : QStringLiteral("empty");
+    const bool piece = text == kBlackPiece || text == kWhitePiece;
+    const QString content = piece ? toQt(colourName(text == kBlackPiece)) : QStringLiteral("empty");
     QString place = toQt(spokenPlace(index));
     place[0] = place[0].toUpper();
     return place + QStringLiteral(", ") + content;

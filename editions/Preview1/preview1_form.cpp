@@ -1,12 +1,11 @@
 #include "preview1_form.h"
 
 #include <array>
-
-#include "shared_controls.h"
 #include <vector>
 
 #include "control_patch.h"
 #include "draft_form.h"
+#include "shared_controls.h"
 
 namespace zarvo {
 namespace {
