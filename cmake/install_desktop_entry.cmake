@@ -3,11 +3,13 @@
 # a per-user prefix's bin folder is on PATH only from the next login, if at all.
 # Set before: ZARVO_ENTRY_TEMPLATE (the entry with @ZARVO_EXEC@ left in it), ZARVO_ENTRY (its file
 # name), ZARVO_BINDIR and ZARVO_DATADIR (as GNUInstallDirs gave them), ZARVO_PROGRAM, ZARVO_WORK.
+# A relative prefix is taken from the folder the install runs in, as CMake's own install does.
+get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 foreach(dir BINDIR DATADIR)
   if(IS_ABSOLUTE "${ZARVO_${dir}}")
     set(${dir} "${ZARVO_${dir}}")
   else()
-    set(${dir} "${CMAKE_INSTALL_PREFIX}/${ZARVO_${dir}}")
+    set(${dir} "${prefix}/${ZARVO_${dir}}")
   endif()
 endforeach()
 
@@ -24,8 +26,11 @@ if(ZARVO_EXEC MATCHES "[] \t\"'\\\\><~|&;$*?#()`[]")
 endif()
 string(REPLACE "%" "%%" ZARVO_EXEC "${ZARVO_EXEC}")
 
-# Written first in a folder of this destination's own, as installs elsewhere may run meanwhile.
-string(MD5 destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-set(entry "${ZARVO_WORK}/installing-${destination}/${ZARVO_ENTRY}")
-configure_file("${ZARVO_ENTRY_TEMPLATE}" "${entry}" @ONLY)
-file(INSTALL DESTINATION "${DATADIR}/applications" TYPE FILE FILES "${entry}")
+# Written first in a folder of this destination's own, as installs elsewhere may run meanwhile, and
+# taken away after, as an install run as root would leave it behind as root's in the user's tree.
+string(MD5 destination "$ENV{DESTDIR}${prefix}")
+set(work "${ZARVO_WORK}/installing-${destination}")
+configure_file("${ZARVO_ENTRY_TEMPLATE}" "${work}/${ZARVO_ENTRY}" @ONLY)
+file(INSTALL DESTINATION "${DATADIR}/applications" TYPE FILE FILES "${work}/${ZARVO_ENTRY}")
+file(REMOVE "${work}/${ZARVO_ENTRY}")
+execute_process(COMMAND rmdir -- "${work}" ERROR_QUIET)

@@ -14,8 +14,9 @@ if(RUN_TREE)
   endif()
 endif()
 
-# A record of the tree's earlier installs is set aside while the test installs and uninstalls.
-set(record ${BUILD}/install_record.txt)
+# The tree's list of this user's installs is set aside while the test installs and uninstalls.
+execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(record ${BUILD}/installed_prefixes.${user}.txt)
 file(REMOVE ${record}.before-test)
 if(EXISTS ${record})
   file(RENAME ${record} ${record}.before-test)
@@ -23,9 +24,9 @@ endif()
 
 # Into an empty prefix.
 function(install_into prefix)
-  file(REMOVE_RECURSE ${prefix})
-  file(MAKE_DIRECTORY ${prefix})
-  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} ${ARGN} RESULT_VARIABLE installed
+  file(REMOVE_RECURSE "${prefix}")
+  file(MAKE_DIRECTORY "${prefix}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix "${prefix}" ${ARGN} RESULT_VARIABLE installed
                   OUTPUT_QUIET)
   if(NOT installed EQUAL 0)
     message(FATAL_ERROR "cmake --install ${ARGN} failed")
@@ -43,6 +44,7 @@ endforeach()
 foreach(document copyright changelog.gz)
   list(APPEND expected share/doc/zarvo-chess-previews/${document})
 endforeach()
+list(APPEND expected share/zarvo-chess/install-record)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND expected bin/${program} share/man/man6/${program}.6.gz)
 endforeach()
@@ -55,14 +57,18 @@ foreach(path IN LISTS expected)
   endif()
 endforeach()
 
-# Each entry names its program by its full path under the prefix, as the prefix may not be on PATH.
+# Each entry names its program by its full path under the prefix, as the prefix may not be on PATH,
+# quoted, as the prefix holds a space.
+if(NOT PREFIX MATCHES " ")
+  message(FATAL_ERROR "the test's prefix is to hold a space: ${PREFIX}")
+endif()
 foreach(program id IN ZIP_LISTS PROGRAMS DESKTOP_IDS)
   file(READ ${PREFIX}/share/applications/${id}.desktop entry)
   set(icon ${APP_ID})
   if(program MATCHES "preview")
     set(icon ${APP_ID}.Previews)
   endif()
-  foreach(line "Exec=${PREFIX}/bin/${program}" "Icon=${icon}" "StartupWMClass=${program}")
+  foreach(line "Exec=\"${PREFIX}/bin/${program}\"" "Icon=${icon}" "StartupWMClass=${program}")
     string(FIND "${entry}" "\n${line}\n" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "the desktop entry ${id} lacks ${line}:\n${entry}")

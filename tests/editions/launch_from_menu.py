@@ -17,8 +17,8 @@ shutil.rmtree(work, ignore_errors=True)
 home = os.path.join(work, "home with spaces")
 prefix = os.path.join(home, ".local")
 os.makedirs(prefix)
-# The test's own install is none of the tree's installs: their record is set aside meanwhile.
-record = os.path.join(build, "install_record.txt")
+# The test's own install is none of the tree's installs: their list is set aside meanwhile.
+record = os.path.join(build, f"installed_prefixes.{os.getuid()}.txt")
 if os.path.exists(record):
     os.replace(record, record + ".before-launch")
 subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
