@@ -40,6 +40,7 @@ CommandLine readCommandLine(int argc, const char* const* argv)
         const bool valueGiven = name.find('=') != std::string_view::npos;
         name = name.substr(0, name.find('='));
         line.qtArguments.emplace_back(argument);
+        line.platformGiven = line.platformGiven || name == "platform";
         if (contains(kQtOptionsWithValue, name) && !valueGiven) {
             if (index + 1 == argc)
                 return {CommandLine::Request::Mistake, {}, "option '" + std::string(argument) + "' needs a value"};

@@ -15,6 +15,7 @@ struct CommandLine {
     Request request = Request::Play;
     std::vector<std::string> qtArguments;  // for the application, after the program's name
     std::string mistake;  // what was not understood
+    bool platformGiven = false;  // -platform is among the Qt arguments
 };
 CommandLine readCommandLine(int argc, const char* const* argv);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "command_line.h"
+#include "desktop_integration.h"
 
 namespace zarvo {
 namespace {
@@ -15,16 +16,23 @@ bool isSet(const char* variable)
     return value && *value;
 }
 
-// The one window system option that names where the window goes.
-bool namesAPlatform(const std::vector<std::string>& arguments)
+// The window system, where the user chose none: X11 first, through XWayland on a Wayland desktop,
+// as there the compositor draws the title bar as the window asks, without a maximise button, where
+// Qt 6.4's own Wayland title bar always has one; Wayland itself where there is no X11. False when
+// there is no display of either kind to try.
+bool choosePlatform(const CommandLine& line)
 {
-    for (const std::string& argument : arguments)
-        if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=")
-            || argument.starts_with("--platform="))
-            return true;
-    return false;
+    if (isSet("QT_QPA_PLATFORM") || line.platformGiven)
+        return true;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    return true;
 }
 
+// While the application is made, Qt's messages are held back: a platform that cannot be opened
+// makes Qt print several lines and abort, where the program prints one line and ends with status
+// 1. Once the application stands the held messages are passed on.
 const ProgramInfo* startingProgram = nullptr;
 QtMessageHandler passOn = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held;
@@ -45,12 +53,22 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message
     std::_Exit(EXIT_FAILURE);
 }
 
-}  // namespace
-
-std::optional<int> answerCommandLine(
-    int argc, char** argv, const ProgramInfo& program, std::vector<std::string>& arguments)
+void holdMessages(const ProgramInfo& program)
 {
-    const CommandLine line = readCommandLine(argc, argv);
+    startingProgram = &program;
+    passOn = qInstallMessageHandler(holdOrEnd);
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(passOn);
+    for (const auto& [type, message] : std::exchange(held, {}))
+        passOn ? passOn(type, QMessageLogContext(), message) : qt_message_output(type, QMessageLogContext(), message);
+}
+
+// What the command line asks before any window, and the status the program then ends with.
+std::optional<int> answerBeforeAnyWindow(const CommandLine& line, const ProgramInfo& program)
+{
     switch (line.request) {
     case CommandLine::Request::Help: std::fputs(usageText(program).c_str(), stdout); return 0;
     case CommandLine::Request::Version: std::fputs(versionLine(program).c_str(), stdout); return 0;
@@ -60,32 +78,40 @@ std::optional<int> answerCommandLine(
         return 2;
     case CommandLine::Request::Play: break;
     }
-    if (!isSet("QT_QPA_PLATFORM") && !namesAPlatform(line.qtArguments)) {
-        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-            std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set").c_str(), stderr);
-            return 1;
-        }
-        // X11 first, through XWayland on a Wayland desktop: there the compositor draws the title bar
-        // as the window asks, without a maximise button, where Qt 6.4's own Wayland title bar always
-        // has one. Wayland itself where there is no X11.
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (!choosePlatform(line)) {
+        std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set").c_str(), stderr);
+        return 1;
     }
-    arguments = {program.programName};
-    arguments.insert(arguments.end(), line.qtArguments.begin(), line.qtArguments.end());
     return std::nullopt;
 }
 
-StartUpGuard::StartUpGuard(const ProgramInfo& program)
+}  // namespace
+
+// Each program has an identity of its own on the desktop: its installed name is both parts of its
+// X11 window class (the instance from the first argument, the class from the application name),
+// which the desktop entry names as StartupWMClass, and its desktop entry's id names it on Wayland.
+ProgramStart::ProgramStart(int argc, char** argv, const ProgramInfo& program)
 {
-    startingProgram = &program;
-    passOn = qInstallMessageHandler(holdOrEnd);
+    const CommandLine line = readCommandLine(argc, argv);
+    ended_ = answerBeforeAnyWindow(line, program);
+    if (ended_)
+        return;
+
+    arguments_ = {program.programName};
+    arguments_.insert(arguments_.end(), line.qtArguments.begin(), line.qtArguments.end());
+    for (std::string& argument : arguments_)
+        pointers_.push_back(argument.data());
+    pointers_.push_back(nullptr);
+    argumentCount_ = static_cast<int>(arguments_.size());
+    holdMessages(program);
+    application_ = std::make_unique<QApplication>(argumentCount_, pointers_.data());
+    passOnHeldMessages();
+    integrateWithDesktop();
+    QApplication::setApplicationName(QString::fromUtf8(program.programName));
+    QApplication::setApplicationVersion(QString::fromUtf8(program.version));
+    QApplication::setDesktopFileName(QString::fromUtf8(program.desktopId));
 }
 
-StartUpGuard::~StartUpGuard()
-{
-    qInstallMessageHandler(passOn);
-    for (const auto& [type, message] : std::exchange(held, {}))
-        passOn ? passOn(type, QMessageLogContext(), message) : qt_message_output(type, QMessageLogContext(), message);
-}
+ProgramStart::~ProgramStart() = default;
 
 }  // namespace zarvo

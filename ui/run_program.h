@@ -2,60 +2,44 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "desktop_integration.h"
 #include "program_info.h"
 #include "qt_services.h"
 
 namespace zarvo {
 
-// Answers what the command line asks before any window: the exit status when the program ends
-// there (after --help, --version, a mistake, or with no display to open a window on); otherwise
-// none, and the application's arguments: the program's name, then Qt's options.
-std::optional<int> answerCommandLine(
-    int argc, char** argv, const ProgramInfo& program, std::vector<std::string>& arguments);
-
-// While it lives, Qt's messages are held back: a platform that cannot be opened makes Qt print
-// several lines and abort, where the program prints one line and ends with status 1. Once the
-// application stands the held messages are passed on.
-class StartUpGuard {
+// A program's start up to its first window: the command line answered, then the application made
+// and given what every program sets up once (desktop_integration.h) and its identity on the
+// desktop. ended() is the exit status where the program ends before any window: after --help,
+// --version, a mistake, or with no display to open a window on.
+class ProgramStart {
 public:
-    explicit StartUpGuard(const ProgramInfo& program);
-    ~StartUpGuard();
-    StartUpGuard(const StartUpGuard&) = delete;
-    StartUpGuard& operator=(const StartUpGuard&) = delete;
+    ProgramStart(int argc, char** argv, const ProgramInfo& program);
+    ~ProgramStart();
+    ProgramStart(const ProgramStart&) = delete;
+    ProgramStart& operator=(const ProgramStart&) = delete;
+
+    std::optional<int> ended() const { return ended_; }
+
+private:
+    std::vector<std::string> arguments_;  // the application's: the program's name, then Qt's options
+    std::vector<char*> pointers_;
+    int argumentCount_ = 0;
+    std::unique_ptr<QApplication> application_;
+    std::optional<int> ended_;
 };
 
-// A program's whole life: the command line, the application, the services, the window and its
-// start-up, the event loop.
-//
-// Each program has an identity of its own on the desktop: its installed name is both parts of
-// its X11 window class (the instance from the first argument, the class from the application
-// name), which the desktop entry names as StartupWMClass, and its desktop entry's id names it on
-// Wayland.
+// A program's whole life.
 template <class Window>
 int runProgram(int argc, char** argv, const ProgramInfo& program)
 {
-    std::vector<std::string> arguments;
-    if (const std::optional<int> ended = answerCommandLine(argc, argv, program, arguments))
-        return *ended;
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments)
-        pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
-    int argumentCount = static_cast<int>(arguments.size());
-
-    std::optional<StartUpGuard> guard(std::in_place, program);
-    QApplication application(argumentCount, pointers.data());
-    guard.reset();
-    integrateWithDesktop();
-    QApplication::setApplicationName(QString::fromUtf8(program.programName));
-    QApplication::setApplicationVersion(QString::fromUtf8(program.version));
-    QApplication::setDesktopFileName(QString::fromUtf8(program.desktopId));
-
+    const ProgramStart start(argc, argv, program);
+    if (start.ended())
+        return *start.ended();
     QtServices services(QString::fromUtf8(program.programTitle));
     Window window(services);
     window.open();
