@@ -23,6 +23,13 @@ bool contains(const std::array<std::string_view, N>& names, std::string_view nam
     return false;
 }
 
+CommandLine asking(CommandLine::Request request)
+{
+    CommandLine line;
+    line.request = request;
+    return line;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(int argc, const char* const* argv)
@@ -31,27 +38,30 @@ CommandLine readCommandLine(int argc, const char* const* argv)
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument == "--help" || argument == "-h")
-            return {CommandLine::Request::Help, {}, {}};
+            return asking(CommandLine::Request::Help);
         if (argument == "--version" || argument == "-v")
-            return {CommandLine::Request::Version, {}, {}};
+            return asking(CommandLine::Request::Version);
         if (argument.size() < 2 || argument[0] != '-')
-            return {CommandLine::Request::Mistake, {}, "unexpected argument '" + std::string(argument) + "'"};
+            continue;
         std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         const bool valueGiven = name.find('=') != std::string_view::npos;
         name = name.substr(0, name.find('='));
-        line.qtArguments.emplace_back(argument);
-        line.platformGiven = line.platformGiven || name == "platform";
-        if (contains(kQtOptionsWithValue, name) && !valueGiven) {
-            if (index + 1 == argc)
-                return {CommandLine::Request::Mistake, {}, "option '" + std::string(argument) + "' needs a value"};
-            line.qtArguments.emplace_back(argv[++index]);
-        } else if (!contains(kQtOptionsWithValue, name) && !contains(kQtFlags, name)) {
-            return {CommandLine::Request::Mistake, {}, "unknown option '" + std::string(argument) + "'"};
+        if (contains(kQtOptionsWithValue, name)) {
+            if (!valueGiven && index + 1 == argc)
+                continue;
+            line.qtArguments.emplace_back(argument);
+            if (!valueGiven)
+                line.qtArguments.emplace_back(argv[++index]);
+            line.platformGiven = line.platformGiven || name == "platform";
+            line.displayGiven = line.displayGiven || name == "display";
+        } else if (contains(kQtFlags, name)) {
+            line.qtArguments.emplace_back(argument);
         }
     }
     return line;
 }
 
+// The manual page (cmake/program.6.in) names the same options: the two change together.
 std::string usageText(const ProgramInfo& program)
 {
     const std::string name = program.programName;

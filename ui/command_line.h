@@ -7,15 +7,17 @@
 
 namespace zarvo {
 
-// What a program's command line asks for before any window: the game, the usage, the version, or
-// nothing it knows. Qt's own options (-platform, -display, -style and the others), with one or two
-// leading dashes, are the application's and are passed on to it.
+// What a program's command line asks for before any window: the game, the usage or the version.
+// Qt's own options (-platform, -display, -style and the others), with one or two leading dashes,
+// are the application's and are passed on to it. The program takes no other arguments; one it does
+// not know, or an option of Qt's without its value, is left out, and the game starts as it would
+// without it: a desktop or a launcher may pass one.
 struct CommandLine {
-    enum class Request { Play, Help, Version, Mistake };
+    enum class Request { Play, Help, Version };
     Request request = Request::Play;
     std::vector<std::string> qtArguments;  // for the application, after the program's name
-    std::string mistake;  // what was not understood
-    bool platformGiven = false;  // -platform is among the Qt arguments
+    bool platformGiven = false;  // -platform is among them
+    bool displayGiven = false;  // -display is among them
 };
 CommandLine readCommandLine(int argc, const char* const* argv);
 

@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -24,18 +26,51 @@ bool choosePlatform(const CommandLine& line)
 {
     if (isSet("QT_QPA_PLATFORM") || line.platformGiven)
         return true;
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !line.displayGiven)
         return false;
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     return true;
 }
 
-// While the application is made, Qt's messages are held back: a platform that cannot be opened
-// makes Qt print several lines and abort, where the program prints one line and ends with status
-// 1. Once the application stands the held messages are passed on.
+// While the application is made, Qt's messages are held back, and so is what the libraries under
+// it write straight to the standard error (the X library's "Authorization required, ...", the
+// Wayland library's "error: ..."), in a file of its own: a platform that cannot be opened makes Qt
+// print several lines and abort, where the program prints one line, with those reasons in it, and
+// ends with status 1. Once the application stands both are passed on.
 const ProgramInfo* startingProgram = nullptr;
 QtMessageHandler passOn = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held;
+std::FILE* heldErrors = nullptr;
+int standardError = -1;
+
+void holdStandardError()
+{
+    std::fflush(stderr);
+    heldErrors = std::tmpfile();
+    standardError = dup(STDERR_FILENO);
+    if (!heldErrors || standardError < 0 || dup2(fileno(heldErrors), STDERR_FILENO) < 0) {
+        if (heldErrors)
+            std::fclose(std::exchange(heldErrors, nullptr));
+        if (standardError >= 0)
+            close(std::exchange(standardError, -1));
+    }
+}
+
+// The standard error back where it was, and what was written to it meanwhile.
+std::string releaseStandardError()
+{
+    if (!heldErrors)
+        return {};
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(std::exchange(standardError, -1));
+    std::string written;
+    std::rewind(heldErrors);
+    for (int c = std::fgetc(heldErrors); c != EOF; c = std::fgetc(heldErrors))
+        written += static_cast<char>(c);
+    std::fclose(std::exchange(heldErrors, nullptr));
+    return written;
+}
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -48,7 +83,13 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message
     QStringList complaints;
     for (const auto& [heldType, heldMessage] : held)
         complaints << heldMessage.section(u'\n', 0, 0);
-    const QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
+    QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
+    QStringList written = QString::fromLocal8Bit(releaseStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : written)
+        line = line.trimmed();
+    written.removeAll(QString());
+    if (!written.isEmpty())
+        why += QStringLiteral(" (") + written.join(QStringLiteral("; ")) + u')';
     std::fputs(noDisplayLine(*startingProgram, "and none could be opened: " + why.toStdString()).c_str(), stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -57,10 +98,12 @@ void holdMessages(const ProgramInfo& program)
 {
     startingProgram = &program;
     passOn = qInstallMessageHandler(holdOrEnd);
+    holdStandardError();
 }
 
 void passOnHeldMessages()
 {
+    std::fputs(releaseStandardError().c_str(), stderr);
     qInstallMessageHandler(passOn);
     for (const auto& [type, message] : std::exchange(held, {}))
         passOn ? passOn(type, QMessageLogContext(), message) : qt_message_output(type, QMessageLogContext(), message);
@@ -72,14 +115,11 @@ std::optional<int> answerBeforeAnyWindow(const CommandLine& line, const ProgramI
     switch (line.request) {
     case CommandLine::Request::Help: std::fputs(usageText(program).c_str(), stdout); return 0;
     case CommandLine::Request::Version: std::fputs(versionLine(program).c_str(), stdout); return 0;
-    case CommandLine::Request::Mistake:
-        std::fprintf(
-            stderr, "%s: %s\nTry '%s --help'.\n", program.programName, line.mistake.c_str(), program.programName);
-        return 2;
     case CommandLine::Request::Play: break;
     }
     if (!choosePlatform(line)) {
-        std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set").c_str(), stderr);
+        std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set, nor -display given").c_str(),
+            stderr);
         return 1;
     }
     return std::nullopt;

@@ -14,8 +14,8 @@ namespace zarvo {
 
 // A program's start up to its first window: the command line answered, then the application made
 // and given what every program sets up once (desktop_integration.h) and its identity on the
-// desktop. ended() is the exit status where the program ends before any window: after --help,
-// --version, a mistake, or with no display to open a window on.
+// desktop. ended() is the exit status where the program ends before any window: after --help or
+// --version, or with no display to open a window on.
 class ProgramStart {
 public:
     ProgramStart(int argc, char** argv, const ProgramInfo& program);
