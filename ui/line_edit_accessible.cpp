@@ -1,14 +1,66 @@
 #include "line_edit_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drop_down_list.h"
 #include "text_boundaries.h"
 
 namespace zarvo {
+
+// The text is laid out a piece at a time, each piece ending where a word does within kPieceLength
+// characters of its start, or at the first character boundary after that within a longer word: Qt
+// finds where an offset falls by walking its item from the start, so one layout of the whole text
+// would cost the square of its length, where pieces cost their total. Cut where a word ends, a
+// piece loses at most the kerning between a letter and a space. The pieces follow one another in
+// the text's own direction, so a text all of one direction is placed as one layout places it; in a
+// text of both, each piece stands where its place in the text puts it.
+std::vector<qreal> textEdges(const QString& text, const QFont& font)
+{
+    constexpr qsizetype kPieceLength = 64;
+    const qsizetype length = text.size();
+    const bool rightToLeft = text.isRightToLeft();
+    QTextOption option;
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    std::vector<qreal> edges(static_cast<std::size_t>(length) + 1);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qreal laidOut = 0;  // the width of the pieces so far
+    for (qsizetype start = 0; start < length;) {
+        qsizetype end = std::min(length, start + kPieceLength);
+        if (end < length) {
+            words.setPosition(end);
+            const qsizetype wordEnd = words.isAtBoundary() ? end : words.toPreviousBoundary();
+            characters.setPosition(end);
+            end = wordEnd > start ? wordEnd : characters.isAtBoundary() ? end : characters.toNextBoundary();
+            if (end <= start)
+                end = length;
+        }
+        QTextLayout layout(text.mid(start, end - start), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal width = std::abs(line.cursorToX(static_cast<int>(end - start)) - line.cursorToX(0));
+        // Right to left, the pieces are placed leftwards from 0 and moved right once all are known.
+        const qreal left = rightToLeft ? -laidOut - width : laidOut;
+        for (qsizetype offset = start; offset < end; ++offset)
+            edges[static_cast<std::size_t>(offset)] = left + line.cursorToX(static_cast<int>(offset - start));
+        laidOut += width;
+        start = end;
+    }
+    edges.back() = rightToLeft ? -laidOut : laidOut;
+    if (rightToLeft)
+        for (qreal& edge : edges)
+            edge += laidOut;
+    return edges;
+}
+
 namespace {
 
 // A one-line text field as a screen reader meets it: Qt's own interface but for the pieces of
@@ -99,16 +151,17 @@ public:
         const QString shown = text(0, characterCount());
         if (offset < 0 || offset >= shown.size())
             return {};
-        const QFontMetrics metrics(field().font());
+        const std::vector<qreal>& edges = edgesOf(shown);
         const QRect area = field().contentsRect().marginsRemoved(field().textMargins());
-        const int textWidth = metrics.horizontalAdvance(shown);
+        const int textWidth = qCeil(std::max(edges.front(), edges.back()));  // where the text begins or ends
         int left = area.left();
         if (field().alignment() & Qt::AlignHCenter)
             left += std::max(0, (area.width() - textWidth) / 2);
         else if (field().alignment() & Qt::AlignRight)
             left += std::max(0, area.width() - textWidth);
-        const QRect drawn(left + metrics.horizontalAdvance(shown.left(offset)), area.top(),
-            metrics.horizontalAdvance(shown.mid(offset, 1)), area.height());
+        const auto [from, to]
+            = std::minmax(edges[static_cast<std::size_t>(offset)], edges[static_cast<std::size_t>(offset) + 1]);
+        const QRect drawn(left + qFloor(from), area.top(), qCeil(to) - qFloor(from), area.height());
         return QRect(field().mapToGlobal(drawn.topLeft()), drawn.size());
     }
     int offsetAtPoint(const QPoint& point) const override
@@ -159,6 +212,23 @@ public:
 
 private:
     QLineEdit& field() const { return *static_cast<QLineEdit*>(widget()); }
+
+    // Where each offset of the text falls across the field: a screen reader's range query asks
+    // character by character. Worked out again only when the text or the font changes; the text
+    // held here is shared with the field's until the field's changes, so that telling costs
+    // nothing.
+    const std::vector<qreal>& edgesOf(const QString& shown) const
+    {
+        if (edges_.empty() || !(shown.isSharedWith(laidOut_) || shown == laidOut_) || field().font() != laidOutFont_) {
+            edges_ = textEdges(shown, field().font());
+            laidOutFont_ = field().font();
+        }
+        laidOut_ = shown;
+        return edges_;
+    }
+    mutable QString laidOut_;
+    mutable QFont laidOutFont_;
+    mutable std::vector<qreal> edges_;
 
     // An offset of -1 is the end of the text and -2 the cursor, as assistive clients ask.
     QString piece(
