@@ -7,6 +7,9 @@
 #   cmake -P <tree>/uninstall.cmake PREFIX      the install in PREFIX
 # CPack's installs into its staging folder, and installs into DESTDIR, go into packages, not onto
 # this machine, and are not recorded.
+# Folders an install or a package makes are open to all, whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                WORLD_READ WORLD_EXECUTE)
 set(ZARVO_RECORD_PATHS ${CMAKE_CURRENT_LIST_DIR}/install_record_paths.cmake)
 # Each user's list of prefixes: <tree>/installed_prefixes.<user id>.txt, a file of that user's own.
 set(ZARVO_INSTALLED_PREFIXES ${CMAKE_BINARY_DIR}/installed_prefixes)

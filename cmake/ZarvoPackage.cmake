@@ -67,12 +67,15 @@ configure_file(${ZARVO_PACKAGE_FILES}/cpack_project.cmake.in ${generated}/cpack_
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack_project.cmake)
 # Packaging without dpkg-shlibdeps would write Depends without the libraries: refuse instead.
 set(CPACK_PRE_BUILD_SCRIPTS ${ZARVO_PACKAGE_FILES}/check_packaging_tools.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${ZARVO_PACKAGE_FILES}/member_modes.cmake)
 
 set(CPACK_PACKAGE_NAME zarvo-chess)
 set(CPACK_PACKAGE_VENDOR "${ZARVO_MAKER_CAPITALISED}")
 set(CPACK_PACKAGE_CONTACT "${ZARVO_MAKER_CAPITALISED} <${ZARVO_CONTACT}>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The folders in the packages are open to all, whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
