@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 # One game of a program as a blind player plays it: the keyboard alone, with Orca running, and after
-# every step what Orca said. Run as: orca_game_test.py EDITION PROGRAM
+# every step what Orca said. Run as: orca_game_test.py EDITION PROGRAM WORK_FOLDER
+import os
+import shutil
+import subprocess
 import sys
 
 from orca_session import Stack
@@ -160,12 +163,31 @@ def preview1(player):
 SCENARIOS = {"Final": final, "Preview3": preview3, "Preview2": preview2, "Preview1": preview1}
 
 
+def users_own_orca(work):
+    """A process of this user's named orca, as the user's own screen reader is to the Orca that
+    looks for others: it must still run once the game is over."""
+    os.makedirs(work, exist_ok=True)
+    stand_in = os.path.join(work, "orca")
+    if not os.path.exists(stand_in):
+        os.symlink(shutil.which("sleep"), stand_in)
+    return subprocess.Popen([stand_in, "600"])
+
+
 def main():
-    edition, program = sys.argv[1], sys.argv[2]
-    with Stack(edition) as stack:
-        stack.launch(program)
-        SCENARIOS[edition](Player(stack))
-    print(f"{edition}: every step was heard", flush=True)
+    edition, program, work = sys.argv[1:4]
+    beside = "--beside-the-users-own-orca" in sys.argv[4:]
+    theirs = users_own_orca(os.path.join(work, "users-own")) if beside else None
+    try:
+        with Stack(edition, work) as stack:
+            stack.launch(program)
+            SCENARIOS[edition](Player(stack))
+        if theirs:
+            assert theirs.poll() is None, f"the user's own Orca was ended, with {theirs.returncode}"
+    finally:
+        if theirs and theirs.poll() is None:
+            theirs.terminate()
+            theirs.wait()
+    print(f"{edition}: every step was heard" + (", beside the user's own Orca" if beside else ""), flush=True)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,17 @@
 # The stack a blind player's desktop runs, started privately for one program: an X server, a
-# session bus, the accessibility bus and Orca, which logs every phrase it would speak. The program
-# is driven with the keyboard alone, as such a player drives it, and every wait is for something
-# Orca said, never for a fixed time. Only the processes started here are ended, by their ids.
+# session bus and the accessibility bus (x_session.py), and Orca, which logs every phrase it would
+# speak. The program is driven with the keyboard alone, as such a player drives it, and every wait
+# is for something Orca said, never for a fixed time. Only the processes started here are ended,
+# by their ids.
 import os
 import re
 import shutil
-import signal
 import subprocess
-import tempfile
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import x_session  # noqa: E402
 
 # One phrase Orca would speak: "SPEECH OUTPUT: 'text'" followed by its voice. Key and character
 # echoes carry a space before the voice and are left out.
@@ -34,18 +37,40 @@ class SpeechTimeout(AssertionError):
     pass
 
 
+# Orca refuses to start beside another Orca of the same user, and its --replace and its clean-up
+# end every Orca of the user they can see: the test's own runs in a PID namespace of its own,
+# where it sees only itself, and never meets the user's screen reader. As root the namespace needs
+# nothing more; a user makes it inside a user namespace that keeps the user's own id.
+NAMESPACES = (["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],
+              ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"])
+NO_NAMESPACE = 77  # the exit status that tells the test runner the game was skipped
+
+
+def private_pid_namespace():
+    """The command that runs another in a PID namespace of its own, or None where none can be made."""
+    for command in NAMESPACES:
+        if subprocess.run(command + ["true"], capture_output=True).returncode == 0:
+            return command
+    return None
+
+
 class Stack:
-    def __init__(self, name, timeout=20.0):
+    """The stack in WORK, which keeps Orca's log and output and the program's errors."""
+
+    def __init__(self, name, work, timeout=20.0):
         self.name = name
         self.timeout = timeout
-        self.work = tempfile.mkdtemp(prefix=f"zarvo-orca-{name}-")
-        self.processes = []
+        self.work = work
+        shutil.rmtree(work, ignore_errors=True)
+        os.makedirs(work)
+        self.session = None
         self.log_path = os.path.join(self.work, "orca.log")
         self.log_text = ""
         self.log_offset = 0
         self.heard = []  # every utterance so far
         self.mark = 0  # utterances before it belong to earlier steps
         self.program = None
+        self.orca = None
         self.env = {}
 
     # ---- the stack
@@ -59,28 +84,15 @@ class Stack:
         return self
 
     def __exit__(self, kind, value, trace):
-        self.close(keep=kind is not None)
+        self.close()
         return False
 
-    def _spawn(self, command, env, **kwargs):
-        process = subprocess.Popen(command, env=env, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def _read_line_from(self, command, env):
-        """Starts a process that writes one line (a display, a bus address) to a pipe of ours."""
-        read_end, write_end = os.pipe()
-        process = self._spawn([part.replace("FD", str(write_end)) for part in command], env,
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            line = pipe.readline().strip()
-        if not line:
-            raise RuntimeError(f"{command[0]} did not start")
-        return process, line
-
     def _start(self):
+        namespace = private_pid_namespace()
+        if namespace is None:
+            print(f"{self.name}: skipped: no PID namespace of the test's own can be made here, and Orca "
+                  "would refuse to start beside the user's own screen reader, or end it", flush=True)
+            sys.exit(NO_NAMESPACE)
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(os.path.join(home, ".local", "share", "orca"))
@@ -91,44 +103,28 @@ class Stack:
         base.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                     XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                     XDG_CACHE_HOME=os.path.join(home, ".cache"))
-
-        _, display = self._read_line_from(
-            ["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], base)
-        base["DISPLAY"] = ":" + display
-        _, bus = self._read_line_from(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=FD"], base)
-        base["DBUS_SESSION_BUS_ADDRESS"] = bus
-        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], base,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.session = x_session.Session(self.work, base=base, buses=True)
+        self.env = self.session.env
         here = os.path.dirname(os.path.abspath(__file__))
-        orca_env = dict(base, PYTHONPATH=here)
-        self._spawn(["orca", "--debug-file", self.log_path], orca_env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = base
-        self.expect("Screen reader on")
+        self.orca_output = os.path.join(self.work, "orca.out")
+        self.orca = self.session.spawn(namespace + ["orca", "--debug-file", self.log_path],
+                                       env=dict(self.env, PYTHONPATH=here), stdout=open(self.orca_output, "w"),
+                                       stderr=subprocess.STDOUT)
+        try:
+            self.expect("Screen reader on")
+        except SpeechTimeout as silence:
+            with open(self.orca_output) as output:
+                raise SpeechTimeout(f"{silence}\nOrca ended with {self.orca.poll()} and printed:\n{output.read()}")
 
     def launch(self, program):
         env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.program = self._spawn([program], env, stdout=subprocess.DEVNULL,
-                                   stderr=open(os.path.join(self.work, "program.err"), "w"))
+        self.program = self.session.spawn([program], env=env, stdout=subprocess.DEVNULL,
+                                          stderr=open(os.path.join(self.work, "program.err"), "w"))
 
-    def close(self, keep=False):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                    process.wait(timeout=5)
-                except (ProcessLookupError, subprocess.TimeoutExpired):
-                    try:
-                        os.killpg(process.pid, signal.SIGKILL)
-                        process.wait(timeout=5)
-                    except (ProcessLookupError, subprocess.TimeoutExpired):
-                        pass
-        self.processes = []
-        if keep or os.environ.get("ZARVO_KEEP_ORCA_LOG"):
-            print(f"Orca's log and the program's errors are kept in {self.work}", flush=True)
-        else:
-            shutil.rmtree(self.work, ignore_errors=True)
+    def close(self):
+        if self.session:
+            self.session.close()
+        print(f"Orca's log and output and the program's errors are in {self.work}", flush=True)
 
     # ---- what Orca said
 
@@ -184,29 +180,17 @@ class Stack:
     # ---- the keyboard and the window system
 
     def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
-                              capture_output=True, text=True).stdout
+        return self.session.xdotool(*arguments)
 
     def key(self, *keys):
-        """Presses keys one after another; a chord such as "alt+p" is held down as a person does,
-        the modifier first: sent at once, Qt's menu bar takes it for the modifier alone."""
-        for key in keys:
-            *modifiers, last = key.split("+")
-            for modifier in modifiers:
-                self.xdotool("keydown", modifier)
-                time.sleep(0.1)
-            self.xdotool("key", last)
-            for modifier in reversed(modifiers):
-                time.sleep(0.1)
-                self.xdotool("keyup", modifier)
+        self.session.keys(*keys)
 
     def type(self, text):
         self.xdotool("type", "--delay", "40", text)
 
     def focus_window(self, title):
         """Gives the named window the keyboard, as a window manager would."""
-        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", title).split()[0]
-        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("windowfocus", "--sync", self.session.window(title))
 
     def program_ended(self, timeout=10.0):
         try:
