@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${2:-build/ci}
-scripts/install-packages.sh xvfb xdotool imagemagick
+scripts/install-packages.sh xvfb xdotool imagemagick python3
 program() { cat "$build/programs/$1"; }
 work=$(mktemp -d)
 
@@ -28,12 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number that no X server holds.
-freeDisplay() {
-  local number=70
-  while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-  echo ":$number"
-}
+session=tests/support/x_session.py
 
 # The window as it is drawn now.
 shot() { import -window root "$work/$1.png"; }
@@ -46,21 +41,18 @@ changed() {
     exit 1
   fi
 }
-key() { for k in "$@"; do xdotool key --delay 150 "$k"; done; sleep 0.3; }
-# A chord held as a person holds it: sent at once, Qt's menu bar takes it for the modifier alone.
-chord() { xdotool keydown "$1"; sleep 0.1; xdotool key "$2"; sleep 0.1; xdotool keyup "$1"; sleep 0.3; }
+# Keys as a person presses them, and a chord such as alt+a held as a person holds it.
+key() { python3 "$session" keys --gap 0.15 "$@"; sleep 0.3; }
 # The arrow keys from the board's first focus stop, cell 99, to cell 46 (row 5, column 7).
 toCell46() { key Up Up Up Up Up Left Left Left; }
 
-# start NAME COMMAND: a fresh display, the program on it, the name typed at its prompt and the main
+# start NAME COMMAND: a display of its own (x_session.py), the program on it, the name typed at its prompt and the main
 # window given the keyboard, as there is no window manager to do it.
 start() {
-  local name=$1 command=$2 display
-  display=$(freeDisplay)
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  servers+=("$!")
+  local name=$1 command=$2 display server
+  read -r display server < <(python3 "$session" display)
+  servers+=("$server")
   export DISPLAY=$display
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
   "$command" >/dev/null 2>&1 &
   pids+=("$!")
   names+=("$name")
@@ -99,7 +91,7 @@ subject() {
   2) start "Final, set up with the keyboard" "$(program Final)"; keyboardSetUp ;;
   3) start "Final, mid-game" "$(program Final)"; keyboardSetUp; onToTheBoard; playAMove ;;
   4) start "Final, About box open" "$(program Final)"; keyboardSetUp; onToTheBoard
-     shot before; chord alt a; key Return; shot after; changed before after "the About command"
+     shot before; key alt+a Return; shot after; changed before after "the About command"
      xdotool search --sync --onlyvisible --name 'About ...' >/dev/null ;;
   5) start "Preview3, set up with the keyboard" "$(program Preview3)"; keyboardSetUp ;;
   6) start "Preview2, mid-game" "$(program Preview2)"; previewSetUp Tab Tab; key Tab Tab Tab Tab; playAMove ;;

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-15}
 build=${2:-build/ci}
-scripts/install-packages.sh xvfb xauth
+scripts/install-packages.sh xvfb python3
 [ -x "$build/bench/launch_timer" ] || { echo "build first: cmake --preset ci && cmake --build --preset ci" >&2; exit 1; }
 
 subjects=("floor=$build/bench/startup_floor")
@@ -21,4 +21,7 @@ for peer in iagno kreversi; do
   if [ -n "$path" ]; then subjects+=("$peer=$path"); found+=("$peer"); else missing+=("$peer"); fi
 done
 echo "Peer games measured: ${found[*]:-none}; not found: ${missing[*]:-none}"
-xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$build/bench/launch_timer" "$rounds" "${subjects[@]}"
+# A display of the script's own (tests/support/x_session.py), ended by its id.
+read -r display server < <(python3 tests/support/x_session.py display)
+trap 'kill "$server"' EXIT
+DISPLAY=$display "$build/bench/launch_timer" "$rounds" "${subjects[@]}"

@@ -12,6 +12,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import x_session  # noqa: E402
+
 build, work, ids = sys.argv[1], sys.argv[2], sys.argv[3:]
 shutil.rmtree(work, ignore_errors=True)
 home = os.path.join(work, "home with spaces")
@@ -23,14 +26,8 @@ if os.path.exists(record):
     os.replace(record, record + ".before-launch")
 subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
 
-read_end, write_end = os.pipe()
-server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                          pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                          start_new_session=True)
-os.close(write_end)
-with os.fdopen(read_end) as pipe:
-    display = ":" + pipe.readline().strip()
-env = {"PATH": "/usr/bin:/bin", "HOME": home, "DISPLAY": display, "LANG": os.environ.get("LANG", "C.UTF-8"),
+session = x_session.Session(work, base={"PATH": "/usr/bin:/bin"}, size="800x600x24")
+env = {"PATH": "/usr/bin:/bin", "HOME": home, "DISPLAY": session.display, "LANG": os.environ.get("LANG", "C.UTF-8"),
        "XDG_DATA_DIRS": os.path.join(prefix, "share") + ":/usr/share", "XDG_DATA_HOME": os.path.join(home, "none"),
        "XDG_RUNTIME_DIR": work}
 failures = []
@@ -77,8 +74,7 @@ try:
     if printed is not None and "wayland" in printed.lower():
         failures.append(f"{ids[0]} on a Wayland desktop tried Wayland first:\n{printed}")
 finally:
-    os.killpg(server.pid, signal.SIGTERM)
-    server.wait(timeout=10)
+    session.close()
     if os.path.exists(record + ".before-launch"):
         os.replace(record + ".before-launch", record)
     elif os.path.exists(record):

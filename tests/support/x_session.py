@@ -8,8 +8,8 @@ another and a chord is held as a person holds it, the modifier first: sent at on
 takes it for the modifier alone. Only the processes started here are ended, by their ids.
 
 From a shell script:
-    x_session.py display WORK_FOLDER     starts a server; prints its DISPLAY and its process id
-    x_session.py keys KEY...             presses keys and chords ("alt+p") on $DISPLAY
+    x_session.py display                 starts a server; prints its DISPLAY and its process id
+    x_session.py keys [--gap S] KEY...   presses keys and chords ("alt+p") on $DISPLAY, S seconds apart
 """
 import os
 import secrets
@@ -124,11 +124,14 @@ class Session:
             return None
 
 
-def press(env, *keys):
-    """Presses keys one after another; a chord such as "alt+p" is held down as a person does."""
+def press(env, *keys, gap=0.0):
+    """Presses keys one after another, gap seconds apart; a chord such as "alt+p" is held down as a
+    person does."""
     def xdotool(*arguments):
         subprocess.run(["xdotool", *arguments], env=env, check=True, capture_output=True)
-    for key in keys:
+    for index, key in enumerate(keys):
+        if index and gap:
+            time.sleep(gap)
         *modifiers, last = key.split("+")
         for modifier in modifiers:
             xdotool("keydown", modifier)
@@ -140,11 +143,13 @@ def press(env, *keys):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "display":
+    if len(sys.argv) == 2 and sys.argv[1] == "display":
         # The server outlives this process: the script that asked for it ends it by its id.
         server, number = _read_line_from(["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten",
                                           "tcp"], dict(os.environ))
         print(f":{number} {server.pid}")
+    elif len(sys.argv) >= 5 and sys.argv[1:3] == ["keys", "--gap"]:
+        press(dict(os.environ), *sys.argv[4:], gap=float(sys.argv[3]))
     elif len(sys.argv) >= 3 and sys.argv[1] == "keys":
         press(dict(os.environ), *sys.argv[2:])
     else:
