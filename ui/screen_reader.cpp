@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "announcer.h"
@@ -11,9 +12,31 @@
 #include "line_edit_accessible.h"
 #include "spoken_turn.h"
 #include "string_conversion.h"
+#include "wrapping_button.h"
 
 namespace zarvo {
 namespace {
+
+// A screen reader's action on the main window waits, as a click does, while a box of the program
+// is open over it: the box holds back the mouse and the keys, but not these. A press runs no
+// handler then (form_window.cpp), but a pick or a check would change what the window shows.
+bool waitsForABox(const QWidget& widget)
+{
+    const QWidget* box = QApplication::activeModalWidget();
+    return box && box != widget.window();
+}
+
+// A caption as a screen reader says it: shown literally, its "&&" stands for "&".
+QString spokenCaption(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&' && at + 1 < caption.size())
+            ++at;
+        spoken += caption[at];
+    }
+    return spoken;
+}
 
 // A cell as a screen reader meets it: a button named by its place and content, which presses.
 class CellAccessible final : public QAccessibleWidget {
@@ -34,11 +57,52 @@ public:
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
-            static_cast<CellButton*>(widget())->click();
-        else
+        if (action == pressAction()) {
+            if (!waitsForABox(*widget()))
+                static_cast<CellButton*>(widget())->click();
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
+};
+
+// An option button as a screen reader meets it: Qt's own, but that its toggle waits while a box is
+// open, where Qt's would check it with the program none the wiser.
+class OptionAccessible final : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(WrappingOptionButton* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return spokenCaption(option().text());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option().isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList {toggleAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled() && !waitsForABox(*widget()))
+                static_cast<WrappingOptionButton*>(widget())->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    const WrappingOptionButton& option() const { return *static_cast<const WrappingOptionButton*>(widget()); }
 };
 
 // A drop-down list as a screen reader meets it: named by what it chooses, its field text as its
@@ -88,10 +152,12 @@ public:
 
     void doAction(const QString& action) override
     {
-        if (action == showMenuAction())
-            static_cast<DropDownList*>(widget())->showPopup();
-        else
+        if (action == showMenuAction()) {
+            if (!waitsForABox(*widget()))
+                static_cast<DropDownList*>(widget())->showPopup();
+        } else {
             QAccessibleWidget::doAction(action);
+        }
     }
 
 private:
@@ -131,6 +197,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new CellAccessible(cell);
     if (auto* list = qobject_cast<DropDownList*>(object))
         return new ListAccessible(list);
+    if (auto* option = qobject_cast<WrappingOptionButton*>(object))
+        return new OptionAccessible(option);
     if (auto* field = qobject_cast<QLineEdit*>(object))
         return lineEditAccessible(field);
     if (auto* announcer = qobject_cast<Announcer*>(object))

@@ -30,6 +30,28 @@ inline void whenDialogOpens(std::function<void(QWidget&)> act)
     poll->start();
 }
 
+// While it lives, a box that opens over `expected` fails the test at once, naming both, and is
+// closed: a box opened inside another would wait for an answer that never comes, and the test
+// would hang until its runner gave up.
+class NoBoxInside {
+public:
+    explicit NoBoxInside(QWidget& expected)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [&expected] {
+            auto* inside = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!inside || inside == &expected)
+                return;
+            ADD_FAILURE() << "a box opened inside \"" << expected.windowTitle().toStdString() << "\": \""
+                          << inside->windowTitle().toStdString() << "\"";
+            inside->reject();
+        });
+        poll_.start(10);
+    }
+
+private:
+    QTimer poll_;
+};
+
 // Types into the open input dialog and presses OK.
 inline void typeAndAccept(QWidget& dialog, const QString& text)
 {

@@ -203,6 +203,7 @@ TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
     int boxes = 0;
     whenDialogOpens([&](QWidget& result) {
         ++boxes;
+        const testing::NoBoxInside watch(result);
         const testing::Pieces ended = testing::captionPieces(window);
         QAccessible::queryAccessibleInterface(window.cell(62))
             ->actionInterface()
