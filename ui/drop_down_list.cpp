@@ -1,7 +1,9 @@
 #include "drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -12,12 +14,21 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
 {
     // A wheel step must not give the list the focus, or the step would pick at once.
     setFocusPolicy(Qt::StrongFocus);
-    setEditable(true);
+    // The list is made editable by giving it its field: setEditable would make the popup at once,
+    // and the popup waits until it is first asked for (popupList). Typing chooses nothing here, so
+    // the list has no completer, and the one Qt would make for a field without one is kept out by
+    // a placeholder that goes as soon as the field is in place.
+    auto* field = new QLineEdit(this);
+    const QPointer<QCompleter> placeholder = new QCompleter(field);
+    field->setCompleter(placeholder);
+    field->setPalette(palette());
+    setLineEdit(field);
+    field->setCompleter(nullptr);  // which, in a list's field, deletes it
+    delete placeholder.data();
     // The field paints its own ground, so its caret's blinks repaint the field alone and not the
     // frame behind the list.
-    lineEdit()->setAutoFillBackground(true);
+    field->setAutoFillBackground(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     // On Return or on leaving the field, QComboBox selects an item whose text matches what was
     // typed; here typing must choose nothing.
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
@@ -85,8 +96,11 @@ void DropDownList::wheelEvent(QWheelEvent* event)
 QAbstractItemView* DropDownList::popupList() const
 {
     QAbstractItemView* list = view();
-    if (list->accessibleName().isEmpty())
+    if (list->accessibleName().isEmpty()) {
         list->setAccessibleName(accessibleName());
+        // As an editable list's popup has it, where Qt makes the popup when the list turns editable.
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     return list;
 }
 

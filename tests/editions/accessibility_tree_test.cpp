@@ -1,5 +1,6 @@
 // The accessibility tree of every window of every program, walked as an assistive client walks it
 // and checked as Qt's own accessibility tests check theirs.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 
 #include <set>
 
+#include "drop_down_list.h"
 #include "modal_driver.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
@@ -120,6 +122,21 @@ TYPED_TEST_SUITE(AccessibilityTree, Windows);
 TYPED_TEST(AccessibilityTree, HoldsTogetherFromTheTopAndFromEveryWidget) { expectSoundTree(this->shown.window); }
 
 TYPED_TEST(AccessibilityTree, EveryFocusStopHasANameOfItsOwn) { expectDistinctFocusNames(this->shown.window); }
+
+// A list's popup is made when a popup or a screen reader first asks for it, not at start-up: each
+// costs the start a list view and a window of its own.
+TYPED_TEST(AccessibilityTree, ListPopupsAreMadeWhenFirstAskedFor)
+{
+    const QList<DropDownList*> lists = this->shown.window.template findChildren<DropDownList*>();
+    if (lists.isEmpty())
+        GTEST_SKIP() << "the window has no lists";
+    for (DropDownList* list : lists) {
+        EXPECT_EQ(list->template findChild<QAbstractItemView*>(), nullptr) << list->objectName().toStdString();
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(list)->child(0);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->object(), list->template findChild<QAbstractItemView*>());
+    }
+}
 
 // The boxes and prompts are Qt's own windows; theirs hold together too, with every button named.
 TEST(AccessibilityTreeOfBoxes, TheRealMessageBoxAndInputDialog)
