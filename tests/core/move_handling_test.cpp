@@ -77,17 +77,18 @@ struct SpokenCase {
     bool blackToMove;
     int cell;
     std::string phrase;
+    bool firstPlayerBlack = true;  // between two players, Ann's colour
 };
 
 class SpokenTurn : public ::testing::TestWithParam<SpokenCase> { };
 
 // One phrase a click: what it did, the reply or pass, the counts, and between two players whose
-// turn it is. The first player plays black.
+// turn it is, each player named by the colour they chose.
 TEST_P(SpokenTurn, OnePhraseAClick)
 {
     const SpokenCase& c = GetParam();
     Turn turn(c.before, c.singlePlayer, c.blackToMove);
-    turn.state.FirstPlayerBlack = true;
+    turn.state.FirstPlayerBlack = c.firstPlayerBlack;
     turn.click(c.cell);
     EXPECT_EQ(turn.script.phrases(), std::vector {c.phrase});
 }
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(playTurn, SpokenTurn, ::testing::Values(
         "Ann played row 5, column 7, turning 2. Black 5, white 1. Bo to play white."},
     SpokenCase{"TheSecondPlayer", kStart, false, false, 43,
         "Bo played row 5, column 4, turning 1. Black 1, white 4. Ann to play black."},
-    SpokenCase{"NotAMoveBetweenTwoPlayers", kStart, false, true, 0, "Not a move."}
+    SpokenCase{"NotAMoveBetweenTwoPlayers", kStart, false, true, 0, "Not a move."},
+    SpokenCase{"TheFirstPlayerOnWhite", kStart, false, false, 43,
+        "Ann played row 5, column 4, turning 1. Black 1, white 4. Bo to play black.", false},
+    SpokenCase{"TheSecondPlayerOnBlack", kStart, false, true, 46,
+        "Bo played row 5, column 7, turning 1. Black 4, white 1. Ann to play white.", false}
 ), testing::CaseName {});
 // clang-format on
 

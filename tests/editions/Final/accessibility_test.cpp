@@ -86,6 +86,23 @@ TEST_F(Accessibility, TheStartButtonsNewCaptionIsTold)
         "Computer played row 4, column 5, turning 1. \u2190 " + testing::named("Ann") + ", play NOW !");
 }
 
+// The first player on white: each move is told by the name of who made it, and whose turn follows.
+TEST_F(Accessibility, BetweenTwoPlayersEachIsToldByTheColourTheyChose)
+{
+    start();
+    choose("cobSelectColours", kWhite);
+    chooseTwoPlayers("Bo");
+    choose("cobwhoFirst", kFirstPlayer);
+    pressStart();
+    clickCell(window, 43);
+    clickCell(window, 35);
+    const std::vector<std::string>& phrases = script.phrases();
+    ASSERT_GE(phrases.size(), 2u);
+    EXPECT_EQ(
+        phrases[phrases.size() - 2], "Ann played row 5, column 4, turning 1. Black 1, white 4. Bo to play black.");
+    EXPECT_EQ(phrases.back(), "Bo played row 4, column 6, turning 1. Black 3, white 3. Ann to play white.");
+}
+
 TEST_F(Accessibility, BetweenTwoPlayersTheStartTellsWhoOpens)
 {
     start();
