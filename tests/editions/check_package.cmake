@@ -5,8 +5,9 @@
 # (waiting at the name prompt on the offscreen platform); removed again, it leaves nothing behind.
 # Run with -DPACKAGES= (the folder the packages are in) -DWORK=
 file(REMOVE_RECURSE ${WORK})
-# dpkg is in /usr/sbin, which is on root's PATH but not on a user's.
-find_program(dpkg_program dpkg PATHS /usr/sbin /sbin REQUIRED)
+# dpkg, and the ldconfig and start-stop-daemon it looks for, are in /usr/sbin and /sbin, which are
+# on root's PATH but not on a user's.
+set(dpkg_path "PATH=/usr/local/sbin:/usr/sbin:/sbin:$ENV{PATH}")
 
 set(game_programs zarvo-chess)
 set(previews_programs zarvo-chess-preview1 zarvo-chess-preview2 zarvo-chess-preview3)
@@ -49,7 +50,7 @@ foreach(component game previews)
   set(root ${WORK}/root-${package})
   file(MAKE_DIRECTORY ${root}/var/lib/dpkg/info ${root}/var/lib/dpkg/updates)
   file(TOUCH ${root}/var/lib/dpkg/status ${root}/var/lib/dpkg/available)
-  set(dpkg ${dpkg_program} --root=${root} --log=/dev/null --force-not-root --force-depends --force-script-chrootless)
+  set(dpkg ${CMAKE_COMMAND} -E env ${dpkg_path} dpkg --root=${root} --log=/dev/null --force-not-root --force-depends --force-script-chrootless)
   execute_process(COMMAND ${dpkg} --install ${deb} RESULT_VARIABLE installed OUTPUT_VARIABLE log ERROR_VARIABLE log)
   if(NOT installed EQUAL 0)
     message(FATAL_ERROR "dpkg could not install ${package}:\n${log}")

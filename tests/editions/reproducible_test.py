@@ -37,7 +37,10 @@ def tree_as_it_stands():
     if not git("status", "--porcelain"):
         return git("rev-parse", "HEAD")
     with tempfile.TemporaryDirectory() as scratch:
-        env = dict(os.environ, GIT_INDEX_FILE=os.path.join(scratch, "index"))
+        # A user may have no name of their own set for git.
+        env = dict(os.environ, GIT_INDEX_FILE=os.path.join(scratch, "index"), GIT_AUTHOR_NAME="Build test",
+                   GIT_AUTHOR_EMAIL="build-test@localhost", GIT_COMMITTER_NAME="Build test",
+                   GIT_COMMITTER_EMAIL="build-test@localhost")
         git("read-tree", "HEAD", env=env)
         git("add", "-A", env=env)
         tree = git("write-tree", env=env)
