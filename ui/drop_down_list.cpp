@@ -93,6 +93,16 @@ void DropDownList::wheelEvent(QWheelEvent* event)
     QComboBox::wheelEvent(event);
 }
 
+// Tabbed into, a field selects its whole text, and the next pick, setting the field's text, clears
+// that selection: a screen reader says "Text unselected" before every item a key picks. The list
+// passes its field the focus as though it came otherwise, so nothing is selected and nothing
+// unselected; typing chooses nothing here anyway.
+void DropDownList::focusInEvent(QFocusEvent* event)
+{
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QComboBox::focusInEvent(event->reason() == Qt::PopupFocusReason ? event : &unselecting);
+}
+
 QAbstractItemView* DropDownList::popupList() const
 {
     QAbstractItemView* list = view();
