@@ -26,18 +26,6 @@ bool waitsForABox(const QWidget& widget)
     return box && box != widget.window();
 }
 
-// A caption as a screen reader says it: shown literally, its "&&" stands for "&".
-QString spokenCaption(const QString& caption)
-{
-    QString spoken;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption[at] == u'&' && at + 1 < caption.size())
-            ++at;
-        spoken += caption[at];
-    }
-    return spoken;
-}
-
 // A cell as a screen reader meets it: a button named by its place and content, which presses.
 class CellAccessible final : public QAccessibleWidget {
 public:
@@ -77,7 +65,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return spokenCaption(option().text());
+            return readCaption(option().text());
         return QAccessibleWidget::text(kind);
     }
 

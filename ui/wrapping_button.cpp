@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QToolTip>
 
+#include "string_conversion.h"
+
 namespace zarvo {
 namespace {
 
@@ -32,24 +34,16 @@ void paintFitted(QAbstractButton& button, QStyleOptionButton option, QStyle::Con
         button.isEnabled(), caption.text, role);
 }
 
-// The caption as a person reads it, without the marks of an access key: "&&" is one "&".
-QString readCaption(const QString& text)
-{
-    QString read;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        read += text[i];
-    }
-    return read;
-}
-
-// The whole caption as the tooltip, unless the button has one of its own.
-bool showCaptionTip(QAbstractButton& button, QEvent* event)
+// The whole caption as the tooltip where it is drawn cut short, unless the button has one of its
+// own; a caption drawn whole needs none.
+bool showCaptionTip(QAbstractButton& button, QEvent* event, const DrawnCaption& drawn)
 {
     if (event->type() != QEvent::ToolTip || !button.toolTip().isEmpty())
         return false;
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), readCaption(button.text()), &button);
+    if (drawn.elided)
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), readCaption(button.text()), &button);
+    else
+        QToolTip::hideText();
     return true;
 }
 
@@ -67,8 +61,8 @@ DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& cap
             return {caption, true, points == ownPoints ? 0 : points};
     }
     sized.setPointSizeF(kSmallestCaptionPoints);
-    return {QFontMetrics(sized).elidedText(caption, Qt::ElideRight, area.width(), Qt::TextShowMnemonic), false,
-        kSmallestCaptionPoints};
+    const QString elided = QFontMetrics(sized).elidedText(caption, Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+    return {elided, false, kSmallestCaptionPoints, elided != caption};
 }
 
 DrawnCaption WrappingButton::drawnCaption() const
@@ -78,7 +72,11 @@ DrawnCaption WrappingButton::drawnCaption() const
     return fitCaption(font(), contentsArea(*this, option, QStyle::SE_PushButtonContents), option.text);
 }
 
-bool WrappingButton::event(QEvent* event) { return showCaptionTip(*this, event) || QPushButton::event(event); }
+bool WrappingButton::event(QEvent* event)
+{
+    return (event->type() == QEvent::ToolTip && showCaptionTip(*this, event, drawnCaption()))
+        || QPushButton::event(event);
+}
 
 void WrappingButton::paintEvent(QPaintEvent*)
 {
@@ -95,7 +93,11 @@ DrawnCaption WrappingOptionButton::drawnCaption() const
     return fitCaption(font(), contentsArea(*this, option, QStyle::SE_RadioButtonContents), option.text);
 }
 
-bool WrappingOptionButton::event(QEvent* event) { return showCaptionTip(*this, event) || QRadioButton::event(event); }
+bool WrappingOptionButton::event(QEvent* event)
+{
+    return (event->type() == QEvent::ToolTip && showCaptionTip(*this, event, drawnCaption()))
+        || QRadioButton::event(event);
+}
 
 void WrappingOptionButton::paintEvent(QPaintEvent*)
 {

@@ -15,6 +15,7 @@ struct DrawnCaption {
     QString text;
     bool wrapped = false;
     qreal smallerPoints = 0;  // the size it is drawn in when smaller than the button's own; else 0
+    bool elided = false;  // cut short, with an ellipsis
     bool operator==(const DrawnCaption&) const = default;
 };
 DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& caption);
@@ -22,7 +23,8 @@ DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& cap
 inline constexpr qreal kSmallestCaptionPoints = 7;
 
 // A push button whose caption wraps onto further lines when it is too wide, as the designed
-// captions expect. Its tooltip is its whole caption, however it is drawn.
+// captions expect. Where even that is not enough and the caption is drawn cut short, its tooltip
+// is the whole caption.
 class WrappingButton final : public QPushButton {
     Q_OBJECT
 

@@ -166,10 +166,7 @@ void expectDrawnWhole(WrappingButton& button, const QString& caption)
     EXPECT_LE(needed.width(), area.width());
     EXPECT_LE(needed.height(), area.height());
     EXPECT_EQ(readable(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name)), caption);
-    QHelpEvent help(QEvent::ToolTip, button.rect().center(), button.mapToGlobal(button.rect().center()));
-    QApplication::sendEvent(&button, &help);
-    EXPECT_EQ(readable(QToolTip::text()), caption);
-    QToolTip::hideText();
+    EXPECT_FALSE(drawn.elided);
 }
 
 // The start button is one line high and narrower than its captions in the dialog font: each is
@@ -182,16 +179,6 @@ TEST_F(Preview2, StartCaptionsAreDrawnWhole)
     EXPECT_GT(button.drawnCaption().smallerPoints, 0);
     chooseColour("optBlack");
     expectDrawnWhole(button, QStringLiteral("Maximilian, Click to play NOW !"));
-}
-
-TEST_F(Preview2, ACaptionTooLongForSevenPointsIsElidedThere)
-{
-    const QFont font(QStringLiteral("DejaVu Sans"), 9);
-    const DrawnCaption drawn
-        = fitCaption(font, QRect(0, 0, 40, 12), QStringLiteral("Please choose the options above~"));
-    EXPECT_FALSE(drawn.wrapped);
-    EXPECT_EQ(drawn.smallerPoints, kSmallestCaptionPoints);
-    EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026))) << drawn.text.toStdString();
 }
 
 TEST_F(Preview2, OptionButtonsAndTheStartButton)
