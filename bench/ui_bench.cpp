@@ -23,6 +23,7 @@ public:
     }
     void endProgram() override { }
     void announce(std::string_view) override { }
+    void repeatLastPhrase() override { }
     std::string inputBox(std::string_view, std::string_view) override { return "Bench"; }
     QString shortDate() override { return {}; }
     QString timeWithSeconds() override { return {}; }

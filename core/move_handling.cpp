@@ -15,69 +15,67 @@ bool gameOver(const GameState& state)
     return state.EmptyCount == 0 || state.WhiteCount == 0 || state.BlackCount == 0;
 }
 
-void announce(Services& services, const std::string& text, std::string_view title)
+void showResult(Services& services, const std::string& text, std::string_view title)
 {
     services.messageBox(text, title, MessageIcon::Information, MessageButtons::Ok);
 }
 
 // Single-player mode: judged for the colour in BlackToMove, which is the player's after a click.
-void announceAgainstComputer(const GameState& state, Services& services)
+void showResultAgainstComputer(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(services, isolated(state.PlayerName) + " and computer draw...", "Draw !!");
+        showResult(services, isolated(state.PlayerName) + " and computer draw...", "Draw !!");
         return;
     }
     const bool playerWins = (state.BlackCount > state.WhiteCount) == state.BlackToMove;
     if (playerWins)
-        announce(services, isolated(state.PlayerName) + ", you win !", "Congratulations !!!");
+        showResult(services, isolated(state.PlayerName) + ", you win !", "Congratulations !!!");
     else
-        announce(services, isolated(state.PlayerName) + ", you lose !", "Try again !");
+        showResult(services, isolated(state.PlayerName) + ", you lose !", "Try again !");
 }
 
 // Two players: the winner is named by the colour each player chose.
-void announceBetweenPlayers(const GameState& state, Services& services)
+void showResultBetweenPlayers(const GameState& state, Services& services)
 {
     if (state.BlackCount == state.WhiteCount) {
-        announce(
+        showResult(
             services, isolated(state.PlayerName) + " and " + isolated(state.SecondPlayerName) + " draw...", "Draw !!");
         return;
     }
     const bool firstPlayerWins = (state.BlackCount > state.WhiteCount) == state.FirstPlayerBlack;
     const std::string& winner = firstPlayerWins ? state.PlayerName : state.SecondPlayerName;
-    announce(services, isolated(winner) + ", you win !", "Congratulations !!!");
+    showResult(services, isolated(winner) + ", you win !", "Congratulations !!!");
 }
 
-// The turn as a screen reader tells it, before any result box: the mover's move or that it was
-// none, the computer's reply or pass, the counts and, between two players, who moves next.
-std::string spokenTurn(const GameState& state, CellIndex cell, const PieceCounts& before, const PieceCounts& afterMove,
-    const PieceCounts& after)
+// The turn as a screen reader tells it, before any result box. Against the computer the player
+// knows the cell they played: the phrase is the reply and the counts. Between two players it is
+// who moved where, the counts and who is next.
+std::string spokenTurn(const GameState& state, CellIndex cell, const PieceCounts& counts)
 {
     if (state.SinglePlayer) {
         if (!state.PlayerMoved)
             return std::string(kNotAMove);
-        const bool playerBlack = state.BlackToMove;
-        return spokenMove("You", cell, turnedBy(before, afterMove, playerBlack)) + " "
-            + spokenComputerMove(state.MoveMade, state.BestCell, turnedBy(afterMove, after, !playerBlack)) + " "
-            + spokenCounts(after);
+        return spokenComputerMove(state.MoveMade, state.BestCell) + " " + spokenCounts(counts);
     }
     if (!state.MoveMade)
         return std::string(kNotAMove);
-    const bool moverBlack = !state.BlackToMove;
-    const auto nameFor = [&state](bool black) -> const std::string& {
-        return black == state.FirstPlayerBlack ? state.PlayerName : state.SecondPlayerName;
-    };
-    return spokenMove(nameFor(moverBlack), cell, turnedBy(before, after, moverBlack)) + " " + spokenCounts(after) + " "
-        + spokenNext(nameFor(state.BlackToMove), state.BlackToMove);
+    return spokenMove(spokenPlayer(state, !state.BlackToMove), cell) + " " + spokenCounts(counts) + " "
+        + spokenNext(spokenPlayer(state, state.BlackToMove));
 }
 
 }  // namespace
 
+std::string spokenPlayer(const GameState& state, bool black)
+{
+    if (state.SinglePlayer)
+        return black == state.BlackToMove ? "You" : "Computer";
+    return spokenName(black == state.FirstPlayerBlack ? state.PlayerName : state.SecondPlayerName, black);
+}
+
 void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex cell)
 {
-    const PieceCounts before = countPieces(board);
     state.MoveMade = false;
     CheckChess(state, board, cell);
-    const PieceCounts afterMove = countPieces(board);
     if (state.SinglePlayer) {
         state.PlayerMoved = state.MoveMade;
         if (state.PlayerMoved)
@@ -91,15 +89,14 @@ void playTurn(GameState& state, CellBoard& board, Services& services, CellIndex 
     }
 
     recount(state, board);
-    services.announce(
-        spokenTurn(state, cell, before, afterMove, {state.EmptyCount, state.BlackCount, state.WhiteCount}));
+    services.announce(spokenTurn(state, cell, {state.EmptyCount, state.BlackCount, state.WhiteCount}));
     if (!gameOver(state))
         return;
 
     if (state.SinglePlayer)
-        announceAgainstComputer(state, services);
+        showResultAgainstComputer(state, services);
     else
-        announceBetweenPlayers(state, services);
+        showResultBetweenPlayers(state, services);
     state.Answer = services.messageBox("Play again ?", "Play again ?", MessageIcon::Question, MessageButtons::YesNo);
     if (state.Answer == kReplyNo) {
         services.messageBox("bye!", "See You~", MessageIcon::Information, MessageButtons::Ok);

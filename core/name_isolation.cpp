@@ -73,7 +73,33 @@ std::string_view symbolFor(std::string_view character)
     return {};
 }
 
+// Spaces, and the marks that draw nothing, in UTF-8: no-break and typographic spaces, the
+// zero-width ones, the joiners, the direction marks, embeddings, overrides and isolates, the word
+// joiner and the byte order mark.
+bool saysNothingAlone(std::string_view character)
+{
+    if (character.size() == 1)
+        return static_cast<unsigned char>(character[0]) <= 0x20 || character == "\x7F";
+    if (character == "\u00A0" || character == "\u061C" || character == "\u1680" || character == "\u180E"
+        || character == "\u3000" || character == "\uFEFF")
+        return true;
+    if (character.size() != 3 || (character.substr(0, 2) != "\xE2\x80" && character.substr(0, 2) != "\xE2\x81"))
+        return false;
+    const auto last = static_cast<unsigned char>(character[2]);
+    if (character[1] == '\x80')  // U+2000 to U+203F
+        return last <= 0x8F || (last >= 0xA8 && last <= 0xAF);
+    return last == 0x9F || (last >= 0xA0 && last <= 0xAF);  // U+205F to U+206F
+}
+
 }  // namespace
+
+bool saysNothing(std::string_view name)
+{
+    bool nothing = true;
+    walkIsolates(
+        name, [&](std::string_view character, int, bool) { nothing = nothing && saysNothingAlone(character); });
+    return nothing;
+}
 
 std::string isolated(std::string_view name)
 {

@@ -21,4 +21,8 @@ std::string shown(std::string_view composed);
 // with no isolate around it.
 std::string shownAlone(std::string_view name);
 
+// Whether a name has nothing a voice could say: only spaces, controls and marks that draw nothing
+// (direction marks, isolates, joiners), or nothing at all.
+bool saysNothing(std::string_view name);
+
 }  // namespace zarvo

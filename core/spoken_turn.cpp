@@ -1,20 +1,30 @@
 #include "spoken_turn.h"
 
+#include "name_isolation.h"
+
 namespace zarvo {
+namespace {
+
+std::string rowAndColumn(CellIndex cell)
+{
+    return std::to_string(rowOf(cell) + 1) + ", " + std::to_string(columnOf(cell) + 1);
+}
+
+}  // namespace
 
 std::string spokenPlace(CellIndex cell)
 {
     return "row " + std::to_string(rowOf(cell) + 1) + ", column " + std::to_string(columnOf(cell) + 1);
 }
 
-std::string spokenMove(std::string_view who, CellIndex cell, int turned)
+std::string spokenMove(std::string_view who, CellIndex cell)
 {
-    return std::string(who) + " played " + spokenPlace(cell) + ", turning " + std::to_string(turned) + ".";
+    return std::string(who) + " " + rowAndColumn(cell) + ".";
 }
 
-std::string spokenComputerMove(bool moved, CellIndex cell, int turned)
+std::string spokenComputerMove(bool moved, CellIndex cell)
 {
-    return moved ? spokenMove("Computer", cell, turned) : std::string("Computer passed.");
+    return moved ? spokenMove("Computer", cell) : std::string("Computer passes.");
 }
 
 std::string spokenCounts(const PieceCounts& counts)
@@ -22,9 +32,16 @@ std::string spokenCounts(const PieceCounts& counts)
     return "Black " + std::to_string(counts.black) + ", white " + std::to_string(counts.white) + ".";
 }
 
-std::string spokenNext(std::string_view who, bool black)
+std::string spokenNext(std::string_view who) { return std::string(who) + " to play."; }
+
+std::string spokenScore(const PieceCounts& counts, std::string_view next)
 {
-    return std::string(who) + " to play " + std::string(colourName(black)) + ".";
+    return spokenCounts(counts) + " " + spokenNext(next);
+}
+
+std::string spokenName(std::string_view name, bool black)
+{
+    return saysNothing(name) ? std::string(capitalisedColourName(black)) : isolated(name);
 }
 
 std::string_view colourName(bool black) { return black ? "black" : "white"; }

@@ -8,35 +8,34 @@
 
 namespace zarvo {
 
-// What a screen reader is told of a turn on the board, in the pieces that make up its one short
-// phrase: "Ann played row 5, column 7, turning 1. Black 4, white 1."
+// What a screen reader is told of a turn, short and in the order a listener needs it: the reply,
+// the counts, whose turn ("Computer 4, 5. Black 3, white 3."). At 15 characters a second, the
+// pace of a listener's speech, that is heard before a calm player's next key. A mover is named
+// first, a cell is its row and then its column, counted from 1 at the top left, and the counts are
+// "Black N, white M".
 
-// "row 5, column 7": rows and columns counted from 1 at the top left.
+// "row 5, column 7": a cell as a screen reader names it when the focus is on it.
 std::string spokenPlace(CellIndex cell);
-// "<who> played row 5, column 7, turning 2."
-std::string spokenMove(std::string_view who, CellIndex cell, int turned);
+// "<who> 5, 7."
+std::string spokenMove(std::string_view who, CellIndex cell);
+// "Computer 4, 5." when it moved, else "Computer passes."
+std::string spokenComputerMove(bool moved, CellIndex cell);
 // "Black 4, white 1."
 std::string spokenCounts(const PieceCounts& counts);
+// "<who> to play."
+std::string spokenNext(std::string_view who);
+// The counts and whose turn it is: "Black 4, white 1. Bob to play."
+std::string spokenScore(const PieceCounts& counts, std::string_view next);
+
+// A typed name as a phrase says it: in an isolate, so that its direction marks act on nothing
+// after it; a name with nothing to say, such as one of spaces, is said as the colour it plays.
+std::string spokenName(std::string_view name, bool black);
+
 // "black" or "white"; capitalised, to open a sentence.
 std::string_view colourName(bool black);
 std::string_view capitalisedColourName(bool black);
 
-// "<who> to play white."
-std::string spokenNext(std::string_view who, bool black);
-
 inline constexpr std::string_view kNotAMove = "Not a move.";
-
-// "Computer played row 4, column 5, turning 1." when it moved, else "Computer passed."
-std::string spokenComputerMove(bool moved, CellIndex cell, int turned);
-
-// The pieces of one colour in a count.
-constexpr int piecesOf(const PieceCounts& counts, bool black) { return black ? counts.black : counts.white; }
-
-// The pieces a move turned, from the mover's count before it and after it: the new piece on an
-// empty cell is the one that was not turned.
-constexpr int turnedBy(const PieceCounts& before, const PieceCounts& after, bool black)
-{
-    return piecesOf(after, black) - piecesOf(before, black) - 1;
-}
+inline constexpr std::string_view kNothingToRepeat = "Nothing said yet.";
 
 }  // namespace zarvo

@@ -1,6 +1,19 @@
 #include "announcer.h"
 
+#include <QTimer>
+
+#include "spoken_turn.h"
+#include "string_conversion.h"
+
 namespace zarvo {
+namespace {
+
+// Measured with Orca 43: it takes in about two hundred changes a second and then skips them at
+// about four hundred a second, and drops a phrase that finds more than a hundred queued. Twice
+// the time a hundred cells take.
+constexpr int kBoardChangeSettleMs = 1500;
+
+}  // namespace
 
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent)
@@ -11,6 +24,15 @@ Announcer::Announcer(QWidget* parent)
 }
 
 void Announcer::announce(const QString& phrase)
+{
+    if (settling_)
+        settling_->stop();
+    last_ = phrase;
+    if (listening())
+        show(phrase);
+}
+
+void Announcer::show(const QString& phrase)
 {
     const QList<Announcement*> earlier = findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
     for (Announcement* announcement : earlier) {
@@ -24,10 +46,22 @@ void Announcer::announce(const QString& phrase)
     announcement->show();
 }
 
-QString Announcer::lastPhrase() const
+void Announcer::announceOnceTheBoardSettles(const QString& phrase)
 {
-    const QList<Announcement*> all = findChildren<Announcement*>(Qt::FindDirectChildrenOnly);
-    return all.isEmpty() ? QString() : all.last()->phrase();
+    if (!listening()) {
+        announce(phrase);
+        return;
+    }
+    if (!settling_) {
+        settling_ = new QTimer(this);
+        settling_->setSingleShot(true);
+        settling_->setInterval(kBoardChangeSettleMs);
+    }
+    settling_->disconnect();
+    connect(settling_, &QTimer::timeout, this, [this, phrase] { announce(phrase); });
+    settling_->start();
 }
+
+void Announcer::repeatLast() { announce(last_.isEmpty() ? toQt(kNothingToRepeat) : last_); }
 
 }  // namespace zarvo

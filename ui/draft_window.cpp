@@ -6,6 +6,7 @@
 #include "name_isolation.h"
 #include "score_line.h"
 #include "shown_text.h"
+#include "spoken_turn.h"
 
 namespace zarvo {
 
@@ -23,13 +24,19 @@ void DraftWindow::choose(bool black)
 {
     control<QPushButton>("cmdStartgame")->setEnabled(true);
     blackToMove() = black;
-    setAnnouncedCaption("cmdStartgame", shownText(isolated(playerName()) + ", Click to play NOW !"));
+    setAnnouncedCaption("cmdStartgame", shownText(isolated(playerName()) + ", Click to play NOW !"),
+        spokenName(playerName(), black) + ", Click to play NOW !");
 }
 
 void DraftWindow::cmdStartgame_Click()
 {
     control<QGroupBox>("fraChess")->setEnabled(true);
     control<QPushButton>("cmdStartgame")->setEnabled(false);
+}
+
+std::string DraftWindow::spokenScore()
+{
+    return zarvo::spokenScore(countPieces(board()), capitalisedColourName(blackToMove()));
 }
 
 void DraftWindow::showScores(std::int16_t black, std::int16_t white)

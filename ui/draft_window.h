@@ -20,6 +20,8 @@ protected:
 
     // The first line always counts black and the second white, whichever colour was chosen.
     void showScores(std::int16_t black, std::int16_t white);
+    // Whose turn it is is the colour to move, as the previews name their movers.
+    std::string spokenScore() override;
 
 private:
     // The Click of optBlack and of optWhite.

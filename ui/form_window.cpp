@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "announcer.h"
+#include "cell_button.h"
 #include "credits.h"
 #include "drop_down_list.h"
 #include "form_builder.h"
@@ -36,8 +37,8 @@ FormWindow::FormWindow(const FormDescription& form, UiServices& services)
     if (form.defaultButton) {
         defaultButton_ = control<QPushButton>(form.defaultButton);
         defaultButton_->setDefault(true);
-        qApp->installEventFilter(this);
     }
+    qApp->installEventFilter(this);
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QString::fromUtf8(form.timer));
@@ -148,23 +149,18 @@ void FormWindow::setCaption(std::string_view name, const QString& caption)
 }
 
 void FormWindow::setAnnouncedCaption(
-    std::string_view button, const QString& shown, std::string_view news, Announce when)
+    std::string_view button, const QString& shown, const std::string& spoken, Announce when)
 {
     auto* control = this->control<QAbstractButton>(button);
     const QString caption = literalCaption(shown);
     if (control->text() == caption)
         return;
     control->setText(caption);
-    std::string phrase = news.empty() ? toUtf8(shown) : std::string(news) + " " + toUtf8(shown);
-    if (when == Announce::Now) {
+    const std::string phrase = spoken.empty() ? toUtf8(shown) : spoken;
+    if (when == Announce::Now)
         services_.announce(phrase);
-        return;
-    }
-    // Measured with Orca 43: it takes in about two hundred changes a second and then skips them at
-    // about four hundred a second, and drops a phrase that finds more than a hundred queued. Twice
-    // the time a hundred cells take.
-    constexpr int kBoardChangeSettleMs = 1500;
-    QTimer::singleShot(kBoardChangeSettleMs, this, [this, phrase = std::move(phrase)] { services_.announce(phrase); });
+    else
+        services_.announceOnceTheBoardSettles(phrase);
 }
 
 void FormWindow::setBoxTextIfChanged(std::string_view name, const QString& text)
@@ -197,15 +193,26 @@ void FormWindow::showAbout(std::string_view separator)
 }
 
 // Enter presses the default button while it is enabled, unless the focus is on another push
-// button. Key events reach the focus widget first, so that is where Enter is looked at, once.
+// button. On the board, S tells the score and whose turn it is and R says the last phrase again,
+// for a screen reader; neither changes anything. Key events reach the focus widget first, so that
+// is where the keys are looked at, once.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_S || key->key() == Qt::Key_R) && qobject_cast<CellButton*>(watched)
+            && static_cast<QWidget*>(watched)->window() == this) {
+            if (key->key() == Qt::Key_S)
+                services_.announce(spokenScore());
+            else
+                services_.repeatLastPhrase();
+            return true;
+        }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const auto* focus = static_cast<QWidget*>(watched);
         const auto* focusButton = qobject_cast<const QPushButton*>(focus);
-        if (enter && focus->window() == this && !QApplication::activePopupWidget()
+        if (enter && defaultButton_ && focus->window() == this && !QApplication::activePopupWidget()
             && (!focusButton || focusButton == defaultButton_) && defaultButton_->isEnabled()
             && defaultButton_->isVisible()) {
             defaultButton_->click();

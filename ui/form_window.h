@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "button_board.h"
@@ -50,6 +51,8 @@ public:
 protected:
     // Load: the window loading, with the name prompt; runs to its end before Initialize.
     virtual void Load() = 0;
+    // The counts on the board as it stands and whose turn it is, as S on the board says them.
+    virtual std::string spokenScore() = 0;
     // Initialize: what creation does once the window is loaded; nothing unless an edition says.
     virtual void Initialize() { }
 
@@ -72,15 +75,14 @@ protected:
     void handOverMark(std::string_view item, std::string_view other);
 
     void setCaption(std::string_view control, const QString& caption);
-    // When a phrase is told. Enabling or disabling the board sends a screen reader a change for
-    // each of its hundred cells, after which it drops what comes at once: a phrase that follows
-    // waits until it has worked through them.
-    enum class Announce { Now, AfterTheBoardChanged };
+    // When a phrase is told: now, or once the board, just enabled or disabled, has settled
+    // (Announcer::announceOnceTheBoardSettles).
+    enum class Announce { Now, OnceTheBoardSettles };
     // Sets a push button's caption, shown exactly as given, and when it changed tells a screen
-    // reader the new caption, after `news` when there is any: one phrase, as a second would cut
-    // the first short.
+    // reader `spoken`, or the caption itself where that is empty: a caption with a name in it is
+    // spoken with the name as spokenName says it.
     void setAnnouncedCaption(
-        std::string_view button, const QString& shown, std::string_view news = {}, Announce when = Announce::Now);
+        std::string_view button, const QString& shown, const std::string& spoken = {}, Announce when = Announce::Now);
     void setBoxTextIfChanged(std::string_view control, const QString& text);
 
     // Shared commands.

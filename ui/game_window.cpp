@@ -76,6 +76,14 @@ void GameWindow::cobwhoFirst_Click()
 {
     state_.PlayerFirst = list("cobwhoFirst").selectedPosition() == kFirstPlayerItem;
     state_.WhoFirstChosen = kFlagSet;
+    // A screen reader says the item a pick shows; a name with nothing to say is told here, by its
+    // colour once one is chosen.
+    if (saysNothing(toUtf8(list("cobwhoFirst").currentText()))) {
+        const bool black = state_.PlayerFirst == state_.FirstPlayerBlack;
+        services().announce(state_.ColourChosen ? std::string(capitalisedColourName(black))
+                : state_.PlayerFirst            ? std::string("You")
+                                                : std::string("Second player"));
+    }
     readinessTest();
 }
 
@@ -98,20 +106,24 @@ void GameWindow::cmdStartgame_Click()
     std::string opening;
     if (!state_.PlayerFirst) {
         if (state_.SinglePlayer) {
-            const PieceCounts before = countPieces(board());
             state_.BlackToMove = !state_.BlackToMove;
             Chess_AI(state_, board(), true);
-            opening = spokenComputerMove(
-                state_.MoveMade, state_.BestCell, turnedBy(before, countPieces(board()), state_.BlackToMove));
+            opening = spokenComputerMove(state_.MoveMade, state_.BestCell) + " ";
             state_.BlackToMove = !state_.BlackToMove;
         } else {
             // Two players: the second player opens, with the colour the first did not choose.
             state_.BlackToMove = !state_.FirstPlayerBlack;
-            opening = spokenNext(state_.SecondPlayerName, state_.BlackToMove);
+            opening = spokenNext(spokenPlayer(state_, state_.BlackToMove)) + " ";
         }
     }
-    setAnnouncedCaption("cmdStartgame", shownText("← " + isolated(state_.PlayerName) + ", play NOW !"), opening,
-        Announce::AfterTheBoardChanged);
+    const bool playerBlack = state_.SinglePlayer ? state_.BlackToMove : state_.FirstPlayerBlack;
+    setAnnouncedCaption("cmdStartgame", shownText("← " + isolated(state_.PlayerName) + ", play NOW !"),
+        opening + "← " + spokenName(state_.PlayerName, playerBlack) + ", play NOW !", Announce::OnceTheBoardSettles);
+}
+
+std::string GameWindow::spokenScore()
+{
+    return zarvo::spokenScore(countPieces(board()), spokenPlayer(state_, state_.BlackToMove));
 }
 
 void GameWindow::cmdChess_Click(CellIndex cell) { playTurn(state_, board(), services(), cell); }

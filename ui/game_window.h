@@ -36,6 +36,7 @@ protected:
     void readinessTest();
 
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
+    std::string spokenScore() override;
 
     GameState state_;
 

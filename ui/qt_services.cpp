@@ -90,6 +90,18 @@ void QtServices::announce(std::string_view phrase)
         announcer_->announce(toQt(phrase));
 }
 
+void QtServices::announceOnceTheBoardSettles(std::string_view phrase)
+{
+    if (announcer_)
+        announcer_->announceOnceTheBoardSettles(toQt(phrase));
+}
+
+void QtServices::repeatLastPhrase()
+{
+    if (announcer_)
+        announcer_->repeatLast();
+}
+
 std::string QtServices::inputBox(std::string_view prompt, std::string_view title)
 {
     QInputDialog dialog(QApplication::activeWindow());

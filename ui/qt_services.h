@@ -17,6 +17,8 @@ public:
         std::string_view text, std::string_view title, MessageIcon icon, MessageButtons buttons) override;
     void endProgram() override;
     void announce(std::string_view phrase) override;
+    void announceOnceTheBoardSettles(std::string_view phrase) override;
+    void repeatLastPhrase() override;
     void speakIn(Announcer& announcer) override { announcer_ = &announcer; }
     std::string inputBox(std::string_view prompt, std::string_view title) override;
     QString shortDate() override;

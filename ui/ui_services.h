@@ -23,6 +23,12 @@ public:
     virtual QString timeWithSeconds() = 0;
     virtual QString generalDateTime() = 0;
 
+    // Tells a screen reader a phrase once it has worked through the changes of the whole board,
+    // just enabled or disabled (Announcer::announceOnceTheBoardSettles).
+    virtual void announceOnceTheBoardSettles(std::string_view phrase) { announce(phrase); }
+    // Says the last phrase told again, or that there was none.
+    virtual void repeatLastPhrase() = 0;
+
     // Where announce() speaks: the announcer of the window these services serve. Until a window
     // gives one, and in services that only record, announcing shows nothing.
     virtual void speakIn(Announcer&) { }

@@ -28,8 +28,7 @@ void Preview1Window::cmdChess_Click(CellIndex cell)
         services().announce(kNotAMove);
         return;
     }
-    services().announce(
-        spokenMove(capitalisedColourName(mover), cell, turnedBy(before, after, mover)) + " " + spokenCounts(after));
+    services().announce(spokenMove(capitalisedColourName(mover), cell) + " " + spokenCounts(after));
 }
 
 // Counted afresh and kept nowhere; a full board is never judged.

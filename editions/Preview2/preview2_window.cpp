@@ -46,10 +46,10 @@ void Preview2Window::cmdChess_Click(CellIndex cell)
     // The counts and the colour to move are told at once, though the score lines show them only at
     // the next tick.
     std::string phrase = capture.captured
-        ? spokenMove(capitalisedColourName(mover), cell, capture.turned) + " " + spokenCounts(countPieces(board()))
+        ? spokenMove(capitalisedColourName(mover), cell) + " " + spokenCounts(countPieces(board()))
         : std::string(kNotAMove);
     if (state_.TurnsAlternate)
-        phrase += " " + std::string(capitalisedColourName(state_.BlackToMove)) + " to play.";
+        phrase += " " + spokenNext(capitalisedColourName(state_.BlackToMove));
     services().announce(phrase);
 }
 
@@ -63,19 +63,19 @@ void Preview2Window::tmrTime_Timer()
     // all their work but announce nothing.
     const std::optional<std::string_view> result
         = fullBoardResult({state_.EmptyCount, state_.BlackCount, state_.WhiteCount}, state_.BlackToMove);
-    if (result && !announcing_) {
-        announcing_ = true;
+    if (result && !showingResult_) {
+        showingResult_ = true;
         QMetaObject::invokeMethod(
-            this, [this, text = *result] { announceResult(text); }, Qt::QueuedConnection);
+            this, [this, text = *result] { showResult(text); }, Qt::QueuedConnection);
         return;
     }
     showScores(state_.BlackCount, state_.WhiteCount);
 }
 
-void Preview2Window::announceResult(std::string_view result)
+void Preview2Window::showResult(std::string_view result)
 {
     services().messageBox(result, "", MessageIcon::None, MessageButtons::Ok);
-    announcing_ = false;
+    showingResult_ = false;
     showScores(state_.BlackCount, state_.WhiteCount);
 }
 

@@ -39,14 +39,14 @@ private:
     void cmdChess_Click(CellIndex cell);
     void tmrTime_Timer();
     // The full-board box, opened just after the tick that found the board full.
-    void announceResult(std::string_view result);
+    void showResult(std::string_view result);
     void comSelectColours_Change();
     void mnuGame_New_Click();
     void mnuSinglePlayer_Click();
     void mnuTwoPlayers_Click();
 
     Preview2State state_;
-    bool announcing_ = false;
+    bool showingResult_ = false;
 };
 
 }  // namespace zarvo

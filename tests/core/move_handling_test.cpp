@@ -77,41 +77,47 @@ struct SpokenCase {
     bool blackToMove;
     int cell;
     std::string phrase;
-    bool firstPlayerBlack = true;  // between two players, Ann's colour
+    bool firstPlayerBlack = true;  // between two players, the first player's colour
+    std::string firstName = "Ann";
 };
 
 class SpokenTurn : public ::testing::TestWithParam<SpokenCase> { };
 
-// One phrase a click: what it did, the reply or pass, the counts, and between two players whose
-// turn it is, each player named by the colour they chose.
+// One phrase a click, what a listener needs first: against the computer its reply and the counts;
+// between two players who moved where, the counts and who is next, each player named as they
+// chose to be and by their colour where the name says nothing.
 TEST_P(SpokenTurn, OnePhraseAClick)
 {
     const SpokenCase& c = GetParam();
     Turn turn(c.before, c.singlePlayer, c.blackToMove);
     turn.state.FirstPlayerBlack = c.firstPlayerBlack;
+    turn.state.PlayerName = c.firstName;
     turn.click(c.cell);
     EXPECT_EQ(turn.script.phrases(), std::vector {c.phrase});
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(playTurn, SpokenTurn, ::testing::Values(
-    SpokenCase{"TheMoveAndTheComputersReply", kStart, true, true, 46,
-        "You played row 5, column 7, turning 1. Computer played row 4, column 5, turning 1. Black 3, white 3."},
-    SpokenCase{"TheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46,
-        "You played row 5, column 7, turning 1. Computer passed. Black 4, white 2."},
-    SpokenCase{"ThePlayerOnWhite", kStart, true, false, 43,
-        "You played row 5, column 4, turning 1. Computer played row 4, column 4, turning 1. Black 3, white 3."},
+    SpokenCase{"TheComputersReply", kStart, true, true, 46, "Computer 4, 5. Black 3, white 3."},
+    SpokenCase{"TheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46, "Computer passes. Black 4, white 2."},
+    SpokenCase{"ThePlayerOnWhite", kStart, true, false, 43, "Computer 4, 4. Black 3, white 3."},
     SpokenCase{"AnOccupiedCell", kStart, true, true, 44, "Not a move."},
     SpokenCase{"ACellThatClosesNoLine", kStart, true, true, 0, "Not a move."},
     SpokenCase{"TwoLinesAtOnceAndWhoIsNext", {{44, 66}, {45, 56, 99}}, false, true, 46,
-        "Ann played row 5, column 7, turning 2. Black 5, white 1. Bo to play white."},
+        named("Ann") + " 5, 7. Black 5, white 1. " + named("Bo") + " to play."},
     SpokenCase{"TheSecondPlayer", kStart, false, false, 43,
-        "Bo played row 5, column 4, turning 1. Black 1, white 4. Ann to play black."},
+        named("Bo") + " 5, 4. Black 1, white 4. " + named("Ann") + " to play."},
     SpokenCase{"NotAMoveBetweenTwoPlayers", kStart, false, true, 0, "Not a move."},
     SpokenCase{"TheFirstPlayerOnWhite", kStart, false, false, 43,
-        "Ann played row 5, column 4, turning 1. Black 1, white 4. Bo to play black.", false},
+        named("Ann") + " 5, 4. Black 1, white 4. " + named("Bo") + " to play.", false},
     SpokenCase{"TheSecondPlayerOnBlack", kStart, false, true, 46,
-        "Bo played row 5, column 7, turning 1. Black 4, white 1. Ann to play white.", false}
+        named("Bo") + " 5, 7. Black 4, white 1. " + named("Ann") + " to play.", false},
+    SpokenCase{"ANameOfSpacesIsItsColour", kStart, false, true, 46,
+        "Black 5, 7. Black 4, white 1. " + named("Bo") + " to play.", true, "   "},
+    SpokenCase{"ANameOfMarksAloneIsItsColour", kStart, false, false, 43,
+        "White 5, 4. Black 1, white 4. " + named("Bo") + " to play.", false, "\u200F\u2066\u00A0"},
+    SpokenCase{"AnOverrideStaysInsideItsName", kStart, false, true, 46,
+        "\u2068\u202EAnn\u2069 5, 7. Black 4, white 1. " + named("Bo") + " to play.", true, "\u202EAnn"}
 ), testing::CaseName {});
 // clang-format on
 
@@ -216,8 +222,7 @@ TEST(playTurn, TheTurnIsToldBeforeTheResult)
     Turn turn({{44}, {45}}, true, true);
     turn.script.expect(win(named("Ann"))).expect(kPlayAgain, kReplyYes);
     turn.click(46);
-    const std::vector<testing::Announcement> told {
-        {"You played row 5, column 7, turning 1. Computer passed. Black 3, white 0.", 0}};
+    const std::vector<testing::Announcement> told {{"Computer passes. Black 3, white 0.", 0}};
     EXPECT_EQ(turn.script.announced(), told);
 }
 

@@ -51,5 +51,35 @@ INSTANTIATE_TEST_SUITE_P(Names, NameIsolation,
         IsolationCase {"Hebrew", "שלום", FSI + "שלום" + PDI}),
     testing::CaseName {});
 
+struct SilenceCase {
+    const char* name;
+    std::string typed;
+    bool saysNothing;
+};
+
+class Silence : public ::testing::TestWithParam<SilenceCase> { };
+
+// A voice says nothing for spaces of any kind, controls and the marks that draw nothing; any
+// letter, digit, symbol or mark that draws is something to say.
+TEST_P(Silence, OfANameIsItsSpacesAndMarksAlone) { EXPECT_EQ(saysNothing(GetParam().typed), GetParam().saysNothing); }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(saysNothing, Silence, ::testing::Values(
+    SilenceCase{"Empty",                 "",                               true},
+    SilenceCase{"Spaces",                "   ",                            true},
+    SilenceCase{"TabsAndBreaks",         "\t\r\n",                          true},
+    SilenceCase{"NoBreakAndIdeographic", "\u00A0\u3000\u2003",             true},
+    SilenceCase{"DirectionMarks",        "\u200E\u200F\u061C",             true},
+    SilenceCase{"EmbeddingsAndIsolates", RLO + FSI + PDI + "\u202A",       true},
+    SilenceCase{"ZeroWidthAndJoiners",   "\u200B\u200D\u2060\uFEFF",        true},
+    SilenceCase{"ALetter",               "  a ",                           false},
+    SilenceCase{"ADigit",                "7",                              false},
+    SilenceCase{"AnOverriddenName",      RLO + "Ann",                      false},
+    SilenceCase{"AnEmoji",               "\U0001F600",                     false},
+    SilenceCase{"Hebrew",                "\u05E9",                          false},
+    SilenceCase{"ADash",                 "\u2014",                          false}
+), testing::CaseName {});
+// clang-format on
+
 }  // namespace
 }  // namespace zarvo

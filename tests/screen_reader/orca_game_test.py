@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 # One game of a program as a blind player plays it: the keyboard alone, with Orca running, and after
-# every step what Orca said. Run as: orca_game_test.py EDITION PROGRAM WORK_FOLDER
+# every step what Orca said. Run as: orca_game_test.py SCENARIO PROGRAM WORK_FOLDER, where a
+# scenario is an edition's game or one of the Final program's below.
 import os
+import re
 import shutil
 import subprocess
 import sys
+import time
 
 from orca_session import Stack
 
@@ -23,10 +26,13 @@ class Player:
         self.stack = stack
         self.cell = None  # the cell with the focus, once the board has it
 
-    def step(self, description, keys, *says):
+    def step(self, description, keys, *says, only=False):
+        """Presses the keys and waits for Orca to say the phrases; with only, nothing else."""
         print(f"-- {description}", flush=True)
+        if only:
+            self.stack.quiet()  # what the step before still had to say is its own
         self.stack.key(*keys)
-        heard = self.stack.expect(*says)
+        heard = self.stack.expect_only(*says) if only else self.stack.expect(*says)
         print(f"   Orca said: {heard}", flush=True)
 
     def give_name(self, name):
@@ -65,15 +71,16 @@ class Player:
 
 
 def set_up_lists(player, colour, players, first):
-    """Picks from the three lists with the Down key: each pick is heard as it is made."""
+    """Picks from the three lists with the Down key: each pick is heard as it is made, and nothing
+    else is said, but that the last pick makes the start button say the game can start."""
     player.focus("Colour you play editable combo box")
     for key, said in colour:
-        player.step("a colour", [key], said)
+        player.step("a colour", [key], said, only=True)
     player.step("Tab to the players list", ["Tab"], "Number of players editable combo box")
-    player.step("one player", ["Down"], players)
+    player.step("one player", ["Down"], players, only=True)
     player.step("Tab to the who-first list", ["Tab"], "Who moves first editable combo box")
     for key, *said in first:
-        player.step("who moves first", [key], *said)
+        player.step("who moves first", [key], *said, only=True)
 
 
 def final(player):
@@ -83,10 +90,10 @@ def final(player):
     player.step("Tab to the date", ["Tab"], "Date read only text")
     player.enter_board(1)
     player.play(56, "empty", "Not a move.")
-    player.play(46, "empty", "You played row 5, column 7, turning 1. Computer played row 4, column 5, "
-                "turning 1. Black 3, white 3.")
-    player.play(43, "empty", "You played row 5, column 4, turning 1. Computer played row 6, column 7, "
-                "turning 2. Black 3, white 5.")
+    player.play(46, "empty", "Computer 4, 5. Black 3, white 3.")
+    player.step("R says it again", ["r"], "Computer 4, 5. Black 3, white 3.", only=True)
+    player.step("S says the score and whose turn", ["s"], "Black 3, white 3. You to play.", only=True)
+    player.play(43, "empty", "Computer 6, 7. Black 3, white 5.")
     player.play(43, "black", "Not a move.")
 
     # A game between two players that white loses whole, to hear the end.
@@ -98,19 +105,19 @@ def final(player):
     player.step("the second name", ["Return"], "Click to play NOW !")
     player.focus(cell_phrase(43, "empty"))
     moves = [
-        (35, "Ann played row 4, column 6, turning 1. Black 4, white 1. Bob to play white."),
-        (34, "Bob played row 4, column 5, turning 1. Black 3, white 3. Ann to play black."),
-        (23, "Ann played row 3, column 4, turning 1. Black 5, white 2. Bob to play white."),
-        (26, "Bob played row 3, column 7, turning 1. Black 4, white 4. Ann to play black."),
-        (25, "Ann played row 3, column 6, turning 1. Black 6, white 3. Bob to play white."),
-        (36, "Bob played row 4, column 7, turning 1. Black 5, white 5. Ann to play black."),
-        (53, "Ann played row 6, column 4, turning 2. Black 8, white 3. Bob to play white."),
-        (24, "Bob played row 3, column 5, turning 1. Black 7, white 5. Ann to play black."),
+        (35, "Ann 4, 6. Black 4, white 1. Bob to play."),
+        (34, "Bob 4, 5. Black 3, white 3. Ann to play."),
+        (23, "Ann 3, 4. Black 5, white 2. Bob to play."),
+        (26, "Bob 3, 7. Black 4, white 4. Ann to play."),
+        (25, "Ann 3, 6. Black 6, white 3. Bob to play."),
+        (36, "Bob 4, 7. Black 5, white 5. Ann to play."),
+        (53, "Ann 6, 4. Black 8, white 3. Bob to play."),
+        (24, "Bob 3, 5. Black 7, white 5. Ann to play."),
     ]
     for cell, said in moves:
         player.play(cell, "empty", said)
-    player.play(27, "empty", "Ann played row 3, column 8, turning 5. Black 13, white 0. Bob to play white.",
-                "alert Congratulations !!!", "Ann, you win !", "OK push button")
+    player.play(27, "empty", "Ann 3, 8. Black 13, white 0. Bob to play.", "alert Congratulations !!!",
+                "Ann, you win !", "OK push button")
     player.step("OK", ["Return"], "alert Play again ?", "Yes push button")
     player.step("Tab to No", ["Tab"], "No push button")
     player.step("No", ["space"], "alert See You~", "bye!", "OK push button")
@@ -122,13 +129,11 @@ def preview3(player):
     player.give_name("Ann")
     set_up_lists(player, [("Down", "Black"), ("Down", "White")], "Single",
                  [("Down", "Ann", "Click to play NOW !"), ("Down", "Computer")])
-    player.step("Enter: the computer opens", ["Return"],
-                "Computer played row 4, column 6, turning 1. ← Ann, play NOW !")
+    player.step("Enter: the computer opens", ["Return"], "Computer 4, 6. ← Ann, play NOW !")
     player.step("Tab to the date", ["Tab"], "Date read only text")
     player.enter_board(1)
     player.play(45, "black", "Not a move.")
-    player.play(36, "empty", "You played row 4, column 7, turning 1. Computer played row 4, column 8, "
-                "turning 1. Black 5, white 2.")
+    player.play(36, "empty", "Computer 4, 8. Black 5, white 2.")
 
 
 def preview2(player):
@@ -141,11 +146,12 @@ def preview2(player):
     player.step("Tab past the lists", ["Tab", "Tab"], "Play first or second editable combo box")
     player.enter_board(2)
     player.play(56, "empty", "Not a move.")
-    player.play(46, "empty", "Black played row 5, column 7, turning 1. Black 4, white 1.")
+    player.play(46, "empty", "Black 5, 7. Black 4, white 1.")
+    player.step("S says the score and whose turn", ["s"], "Black 4, white 1. Black to play.", only=True)
     player.step("the Players menu", ["alt+p"], "Single Player (1)")
     player.step("Two Players: turns alternate", ["2"], cell_phrase(46, "black"))
     player.play(45, "black", "Not a move. White to play.")
-    player.play(56, "empty", "White played row 6, column 7, turning 1. Black 3, white 3. Black to play.")
+    player.play(56, "empty", "White 6, 7. Black 3, white 3. Black to play.")
 
 
 def preview1(player):
@@ -157,10 +163,101 @@ def preview1(player):
     player.enter_board(1)
     player.play(99, "empty", "Not a move.")
     player.play(46, "empty", "alert Draft1", "Index_loop : 45 xy : -1", "OK push button")
-    player.step("OK ends the walk", ["Return"], "Black played row 5, column 7, turning 1. Black 4, white 1.")
+    player.step("OK ends the walk", ["Return"], "Black 5, 7. Black 4, white 1.")
+    player.focus(cell_phrase(46, "black"))
+    player.step("R says it again", ["r"], "Black 5, 7. Black 4, white 1.", only=True)
 
 
-SCENARIOS = {"Final": final, "Preview3": preview3, "Preview2": preview2, "Preview1": preview1}
+# A listener's pace: a key about every two seconds, as a person takes in what was said before
+# pressing the next. At 15 characters a second, each game phrase must be heard up to its counts
+# before that next key cuts it, 2.2 s after the phrase begins (after Orca's own echo of "space",
+# which takes another 0.33 s at that rate). The start caption must be heard whole before Enter,
+# 1.8 s after the last choice: Orca takes the key in within about 0.15 s, and the item and the 19
+# characters of the caption then take 1.5 s.
+CALM = 2.2
+ENTER_AFTER_THE_LAST_CHOICE = 1.8
+COUNTS = re.compile(r"Black \d+, white \d+")
+
+
+def after(moment, seconds):
+    time.sleep(max(0.0, moment + seconds - time.monotonic()))
+
+
+def final_at_a_listeners_pace(player):
+    stack = player.stack
+    player.give_name("Ann")
+    player.focus("Colour you play editable combo box")
+    def choose(key, *says):
+        """A key of the set-up, and what it is to say alone; returns when the key was pressed."""
+        stack.quiet()
+        pressed = time.monotonic()
+        stack.key(key)
+        print(f"   Orca said: {stack.expect_only(*says) if says else stack.quiet()}", flush=True)
+        return pressed
+
+    for key, *says in (("Down", "Black"), ("Tab",), ("Down", "Single"), ("Tab",)):
+        after(choose(key, *says), CALM)
+    pressed = choose("Down", "Ann", "Click to play NOW !")
+    after(pressed, ENTER_AFTER_THE_LAST_CHOICE)
+    player.step("Enter presses the start button", ["Return"], "← Ann, play NOW !")
+    caption = stack.heard_of("Click to play NOW !", since=pressed)
+    assert caption == len("Click to play NOW !"), f"the start caption was cut after {caption} characters"
+    player.step("Tab to the date", ["Tab"], "Date read only text")
+    player.enter_board(1)
+
+    told = []
+    for cell, said in ((46, "Computer 4, 5. Black 3, white 3."), (43, "Computer 6, 7. Black 3, white 5."),
+                       (24, "Computer 2, 5. Black 2, white 8."), (25, "Computer 4, 7. Black 2, white 10."),
+                       (4, "Computer 3, 4. Black 3, white 11.")):
+        player.go(cell, "empty")
+        pressed = time.monotonic()
+        player.step(f"Space on cell {cell}", ["space"], said)
+        begun = stack.begins(said, after=pressed)
+        after(begun, CALM)
+        told.append((said, begun))
+    stack.key("s")  # the next key, which cuts the last phrase
+    stack.expect("Black 3, white 11. You to play.")
+    for said, begun in told:
+        heard = None
+        deadline = time.monotonic() + 5
+        while heard is None and time.monotonic() < deadline:
+            heard = stack.heard_of(said, since=begun - 0.01)
+            time.sleep(0.05)
+        counts_end = COUNTS.search(said).end()
+        print(f"   heard {heard} of {len(said)} characters of {said!r}", flush=True)
+        assert heard is not None and heard >= counts_end, f"{said!r} was cut before its counts, after {heard}"
+
+
+def final_with_a_blank_name(player):
+    player.give_name("   ")
+    set_up_lists(player, [("Down", "Black")], "Single", [("Down", "Black", "Click to play NOW !")])
+    player.step("Enter presses the start button", ["Return"], "← Black, play NOW !")
+
+
+def final_screen_reader_starts_mid_game(player):
+    """The program starts with no screen reader, as on a desktop where none runs, is set up and
+    played with the keyboard, and Orca starts in the middle of the game: it hears the next phrase,
+    and R says the one told while nobody listened."""
+    stack = player.stack
+    window = stack.session.window("Your name please~~")
+    assert window, "no name prompt came up"
+    stack.xdotool("windowfocus", "--sync", window)
+    stack.type("Ann")
+    stack.key("Return")
+    stack.focus_window(MAIN_WINDOW)
+    stack.session.keys("Down", "Tab", "Down", "Tab", "Down", "Return", "Tab", "Tab", gap=0.2)
+    stack.session.keys(*(["Up"] * 5 + ["Left"] * 3), "space", gap=0.1)
+    time.sleep(1)
+    stack.start_orca()
+    player.cell = 46
+    player.step("R says the last phrase, told before Orca started", ["r"], "Computer 4, 5. Black 3, white 3.",
+                only=True)
+    player.play(43, "empty", "Computer 6, 7. Black 3, white 5.")
+
+
+SCENARIOS = {"Final": final, "Preview3": preview3, "Preview2": preview2, "Preview1": preview1,
+             "FinalAtAListenersPace": final_at_a_listeners_pace, "FinalWithABlankName": final_with_a_blank_name,
+             "FinalScreenReaderStartsMidGame": final_screen_reader_starts_mid_game}
 
 
 def users_own_orca(work):
@@ -174,20 +271,20 @@ def users_own_orca(work):
 
 
 def main():
-    edition, program, work = sys.argv[1:4]
+    scenario, program, work = sys.argv[1:4]
     beside = "--beside-the-users-own-orca" in sys.argv[4:]
     theirs = users_own_orca(os.path.join(work, "users-own")) if beside else None
     try:
-        with Stack(edition, work) as stack:
+        with Stack(scenario, work, orca=scenario != "FinalScreenReaderStartsMidGame") as stack:
             stack.launch(program)
-            SCENARIOS[edition](Player(stack))
+            SCENARIOS[scenario](Player(stack))
         if theirs:
             assert theirs.poll() is None, f"the user's own Orca was ended, with {theirs.returncode}"
     finally:
         if theirs and theirs.poll() is None:
             theirs.terminate()
             theirs.wait()
-    print(f"{edition}: every step was heard" + (", beside the user's own Orca" if beside else ""), flush=True)
+    print(f"{scenario}: every step was heard" + (", beside the user's own Orca" if beside else ""), flush=True)
 
 
 if __name__ == "__main__":

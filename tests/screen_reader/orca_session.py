@@ -3,6 +3,7 @@
 # speak. The program is driven with the keyboard alone, as such a player drives it, and every wait
 # is for something Orca said, never for a fixed time. Only the processes started here are ended,
 # by their ids.
+import json
 import os
 import re
 import shutil
@@ -57,8 +58,9 @@ def private_pid_namespace():
 class Stack:
     """The stack in WORK, which keeps Orca's log and output and the program's errors."""
 
-    def __init__(self, name, work, timeout=20.0):
+    def __init__(self, name, work, timeout=20.0, orca=True):
         self.name = name
+        self.with_orca = orca  # Orca from the start; else only once start_orca() is called
         self.timeout = timeout
         self.work = work
         shutil.rmtree(work, ignore_errors=True)
@@ -88,8 +90,8 @@ class Stack:
         return False
 
     def _start(self):
-        namespace = private_pid_namespace()
-        if namespace is None:
+        self.namespace = private_pid_namespace()
+        if self.namespace is None:
             print(f"{self.name}: skipped: no PID namespace of the test's own can be made here, and Orca "
                   "would refuse to start beside the user's own screen reader, or end it", flush=True)
             sys.exit(NO_NAMESPACE)
@@ -105,11 +107,25 @@ class Stack:
                     XDG_CACHE_HOME=os.path.join(home, ".cache"))
         self.session = x_session.Session(self.work, base=base, buses=True)
         self.env = self.session.env
-        here = os.path.dirname(os.path.abspath(__file__))
         self.orca_output = os.path.join(self.work, "orca.out")
-        self.orca = self.session.spawn(namespace + ["orca", "--debug-file", self.log_path],
-                                       env=dict(self.env, PYTHONPATH=here), stdout=open(self.orca_output, "w"),
-                                       stderr=subprocess.STDOUT)
+        self.speech_log = os.path.join(self.work, "speech.log")
+        if self.with_orca:
+            self.start_orca()
+
+    def _say_on_the_bus(self, status):
+        """Sets one of the accessibility bus's status properties, as a desktop's settings do."""
+        subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", f"string:{status}",
+                        "variant:boolean:true"], env=self.env, check=True, capture_output=True)
+
+    def start_orca(self):
+        """Starts Orca as a desktop does when its screen reader is switched on: the desktop says so
+        on the accessibility bus first."""
+        self._say_on_the_bus("ScreenReaderEnabled")
+        here = os.path.dirname(os.path.abspath(__file__))
+        self.orca = self.session.spawn(self.namespace + ["orca", "--debug-file", self.log_path],
+                                       env=dict(self.env, PYTHONPATH=here, ZARVO_SPEECH_LOG=self.speech_log),
+                                       stdout=open(self.orca_output, "w"), stderr=subprocess.STDOUT)
         try:
             self.expect("Screen reader on")
         except SpeechTimeout as silence:
@@ -117,7 +133,14 @@ class Stack:
                 raise SpeechTimeout(f"{silence}\nOrca ended with {self.orca.poll()} and printed:\n{output.read()}")
 
     def launch(self, program):
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        """Starts the program, which speaks on the accessibility bus as on a desktop where a screen
+        reader runs. Where Orca is yet to start, the desktop has its accessibility switched on
+        (IsEnabled), as without it Qt 6.4 would never join the bus: it looks only as it starts."""
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if self.with_orca:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            self._say_on_the_bus("IsEnabled")
         self.program = self.session.spawn([program], env=env, stdout=subprocess.DEVNULL,
                                           stderr=open(os.path.join(self.work, "program.err"), "w"))
 
@@ -146,6 +169,16 @@ class Stack:
     def said_since_mark(self):
         self._read_log()
         return self.heard[self.mark:]
+
+    def expect_only(self, *phrases, timeout=None):
+        """As expect, and nothing else is said meanwhile, nor in a moment after: nothing a voice
+        would say, as spaces are not."""
+        said = self.expect(*phrases, timeout=timeout)
+        said += self.quiet()
+        wanted = [normalised(phrase) for phrase in phrases]
+        if [normalised(phrase) for phrase in said if normalised(phrase)] != wanted:
+            raise SpeechTimeout(f"{self.name}: Orca said {said!r}, where only {list(phrases)!r} was to be said")
+        return said
 
     def expect(self, *phrases, timeout=None):
         """Waits until Orca has said the phrases, in this order, since the last step; each is the
@@ -176,6 +209,36 @@ class Stack:
         said = self.said_since_mark()
         self.mark = len(self.heard)
         return said
+
+    def voice(self, event):
+        """The silent speech server's records of one kind so far, in order: "begins" as each
+        utterance is queued, with when it is to begin; "ends" as it ends, with how many of its
+        characters were heard."""
+        try:
+            with open(self.speech_log) as log:
+                records = [json.loads(line) for line in log if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+        return [record for record in records if record["event"] == event]
+
+    def begins(self, phrase, after=0.0, timeout=None):
+        """When the voice is to begin saying the phrase, the first time it was queued after the
+        given time, once it has been."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        while time.monotonic() < deadline:
+            for record in self.voice("begins"):
+                if record["start"] >= after and normalised(record["text"]) == normalised(phrase):
+                    return record["start"]
+            time.sleep(0.02)
+        raise SpeechTimeout(f"{self.name}: the voice never began {phrase!r}")
+
+    def heard_of(self, phrase, since):
+        """How many characters of the phrase the voice said, for the first saying begun after
+        `since` and ended by now; None while it is still being said."""
+        for record in self.voice("ends"):
+            if record["start"] >= since and normalised(record["text"]) == normalised(phrase):
+                return record["heard"]
+        return None
 
     # ---- the keyboard and the window system
 

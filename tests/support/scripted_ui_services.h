@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "dialog_script.h"
+#include "spoken_turn.h"
 #include "ui_services.h"
 
 namespace zarvo::testing {
@@ -19,6 +23,11 @@ public:
     }
     void endProgram() override { script_.endProgram(); }
     void announce(std::string_view phrase) override { script_.announce(phrase); }
+    void repeatLastPhrase() override
+    {
+        const std::vector<std::string> told = script_.phrases();
+        script_.announce(told.empty() ? std::string(kNothingToRepeat) : std::string(told.back()));
+    }
     std::string inputBox(std::string_view prompt, std::string_view title) override
     {
         return script_.showInput(prompt, title);

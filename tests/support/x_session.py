@@ -113,8 +113,8 @@ class Session:
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, capture_output=True, text=True,
                               timeout=timeout).stdout
 
-    def keys(self, *keys):
-        press(self.env, *keys)
+    def keys(self, *keys, gap=0.0):
+        press(self.env, *keys, gap=gap)
 
     def window(self, title, timeout=20):
         """The id of the visible window of that title, once there is one; None after timeout."""

@@ -1,14 +1,28 @@
 #include "announcer.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "qt_printers.h"
 
 namespace zarvo {
 namespace {
+
+// A screen reader listening while it lives, as the desktop's accessibility bus would tell Qt of
+// one: the offscreen platform has no bus.
+class ScreenReaderOn {
+public:
+    ScreenReaderOn() { Announcer::assumeListening = true; }
+    ~ScreenReaderOn() { Announcer::assumeListening = false; }
+    ScreenReaderOn(const ScreenReaderOn&) = delete;
+    ScreenReaderOn& operator=(const ScreenReaderOn&) = delete;
+};
 
 class AnnouncerTest : public ::testing::Test {
 protected:
@@ -19,9 +33,17 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
     }
     QList<Announcement*> announcements() const { return announcer->findChildren<Announcement*>(); }
+    QStringList phrases() const
+    {
+        QStringList told;
+        for (const Announcement* announcement : announcements())
+            told << announcement->phrase();
+        return told;
+    }
 
     QWidget page;
     Announcer* announcer = new Announcer(&page);
+    std::optional<ScreenReaderOn> listening {std::in_place};
 };
 
 // The same phrase twice is two notifications: a screen reader speaks a notification as it appears,
@@ -53,10 +75,62 @@ TEST_F(AnnouncerTest, OnlyTheLatestShowsAndOlderOnesGo)
     EXPECT_TRUE(kept[1]->isVisible());
 }
 
+// Without a screen reader nothing is made, shown or timed: a turn costs a sighted player nothing.
+// One that starts later hears the next phrase, and R says the last one, told meanwhile.
+TEST_F(AnnouncerTest, WithoutAScreenReaderNothingIsMadeUntilOneListens)
+{
+    listening.reset();
+    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    announcer->announceOnceTheBoardSettles(QStringLiteral("\u2190 Ann, play NOW !"));
+    EXPECT_TRUE(announcements().isEmpty());
+    EXPECT_TRUE(announcer->findChildren<QTimer*>().isEmpty());
+    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("\u2190 Ann, play NOW !"));
+    listening.emplace();
+    announcer->repeatLast();
+    announcer->announce(QStringLiteral("Not a move."));
+    EXPECT_EQ(phrases(), (QStringList {QStringLiteral("\u2190 Ann, play NOW !"), QStringLiteral("Not a move.")}));
+}
+
+TEST_F(AnnouncerTest, RepeatSaysTheLastPhraseOrThatThereIsNone)
+{
+    announcer->repeatLast();
+    announcer->announce(QStringLiteral("Computer passes. Black 4, white 2."));
+    announcer->repeatLast();
+    EXPECT_EQ(phrases(),
+        (QStringList {QStringLiteral("Computer passes. Black 4, white 2."),
+            QStringLiteral("Computer passes. Black 4, white 2.")}));
+    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("Computer passes. Black 4, white 2."));
+}
+
+// A phrase that follows the board's hundred changes waits until a screen reader has worked
+// through them, on the announcer's own clock: nothing at once, then the phrase, no sooner than
+// the settling time however busy the machine.
+TEST_F(AnnouncerTest, APhraseAfterTheBoardChangedWaitsForItToSettle)
+{
+    QElapsedTimer waited;
+    waited.start();
+    announcer->announceOnceTheBoardSettles(QStringLiteral("\u2190 Ann, play NOW !"));
+    EXPECT_TRUE(announcements().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !announcements().isEmpty(); }, 10000));
+    EXPECT_GE(waited.elapsed(), 1400);
+    EXPECT_EQ(phrases(), QStringList {QStringLiteral("\u2190 Ann, play NOW !")});
+}
+
+// A move told while the start's phrase still waits for the board is the newer news: the waiting
+// phrase is dropped, so that the phrases keep their order and R says the move.
+TEST_F(AnnouncerTest, APhraseToldMeanwhileDropsTheOneWaiting)
+{
+    announcer->announceOnceTheBoardSettles(QStringLiteral("\u2190 Ann, play NOW !"));
+    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    QTest::qWait(2000);
+    EXPECT_EQ(phrases(), QStringList {QStringLiteral("Computer 4, 5. Black 3, white 3.")});
+    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("Computer 4, 5. Black 3, white 3."));
+}
+
 // A sighted player sees nothing of it: no room, no paint, no focus, no mouse.
 TEST_F(AnnouncerTest, TakesNoRoomNoFocusAndNoClick)
 {
-    announcer->announce(QStringLiteral("You played row 5, column 7, turning 1."));
+    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
     EXPECT_TRUE(announcer->geometry().isEmpty());
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(announcements().last()->focusPolicy(), Qt::NoFocus);

@@ -1,6 +1,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QLabel>
+
+#include <tuple>
 
 #include "named.h"
 #include "window_fixture.h"
@@ -80,10 +83,8 @@ TEST_F(Accessibility, TheStartButtonsNewCaptionIsTold)
     choose("cobwhoFirst", kSecondPlayer);  // the caption stays: nothing more to tell
     EXPECT_EQ(script.phrases(), std::vector<std::string> {"Click to play NOW !"});
     pressStart();
-    EXPECT_EQ(script.phrases().size(), 1u);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return script.phrases().size() == 2; }, 5000));
-    EXPECT_EQ(script.phrases().back(),
-        "Computer played row 4, column 5, turning 1. \u2190 " + testing::named("Ann") + ", play NOW !");
+    ASSERT_EQ(script.phrases().size(), 2u);
+    EXPECT_EQ(script.phrases().back(), "Computer 4, 5. \u2190 " + testing::named("Ann") + ", play NOW !");
 }
 
 // The first player on white: each move is told by the name of who made it, and whose turn follows.
@@ -98,9 +99,8 @@ TEST_F(Accessibility, BetweenTwoPlayersEachIsToldByTheColourTheyChose)
     clickCell(window, 35);
     const std::vector<std::string>& phrases = script.phrases();
     ASSERT_GE(phrases.size(), 2u);
-    EXPECT_EQ(
-        phrases[phrases.size() - 2], "Ann played row 5, column 4, turning 1. Black 1, white 4. Bo to play black.");
-    EXPECT_EQ(phrases.back(), "Bo played row 4, column 6, turning 1. Black 3, white 3. Ann to play white.");
+    EXPECT_EQ(phrases[phrases.size() - 2], named("Ann") + " 5, 4. Black 1, white 4. " + named("Bo") + " to play.");
+    EXPECT_EQ(phrases.back(), named("Bo") + " 4, 6. Black 3, white 3. " + named("Ann") + " to play.");
 }
 
 TEST_F(Accessibility, BetweenTwoPlayersTheStartTellsWhoOpens)
@@ -110,8 +110,75 @@ TEST_F(Accessibility, BetweenTwoPlayersTheStartTellsWhoOpens)
     chooseTwoPlayers("Bo");
     choose("cobwhoFirst", kSecondPlayer);
     pressStart();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return script.phrases().size() == 2; }, 5000));
-    EXPECT_EQ(script.phrases().back(), "Bo to play white. \u2190 " + testing::named("Ann") + ", play NOW !");
+    EXPECT_EQ(script.phrases().back(), named("Bo") + " to play. \u2190 " + named("Ann") + ", play NOW !");
+}
+
+// On the board, S tells the counts and whose turn it is, and R the last phrase again; neither
+// changes what a sighted player sees or the game.
+class BoardKeys : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        start();
+        startGame(kBlack, kSingle, kFirstPlayer);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void press(int cell, Qt::Key key)
+    {
+        window.cell(static_cast<CellIndex>(cell))->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), window.cell(static_cast<CellIndex>(cell)));
+        QTest::keyClick(window.cell(static_cast<CellIndex>(cell)), key);
+    }
+    // What a sighted player sees of the game, and the game itself.
+    std::tuple<testing::Pieces, QString, QString, bool, std::int16_t> seen()
+    {
+        return {captionPieces(window), window.control<QLabel>("lblScorePlayer")->text(),
+            window.control<QLabel>("lblScoreComputer")->text(), window.state().BlackToMove, window.state().BlackCount};
+    }
+};
+
+TEST_F(BoardKeys, STellsTheScoreAndRSaysTheLastPhraseAgain)
+{
+    press(46, Qt::Key_Space);
+    const auto before = seen();
+    press(0, Qt::Key_S);
+    press(0, Qt::Key_R);
+    EXPECT_EQ(seen(), before);
+    const std::vector<std::string> phrases = script.phrases();
+    ASSERT_GE(phrases.size(), 3u);
+    EXPECT_EQ(std::vector(phrases.end() - 3, phrases.end()),
+        (std::vector<std::string> {
+            "Computer 4, 5. Black 3, white 3.", "Black 3, white 3. You to play.", "Black 3, white 3. You to play."}));
+}
+
+TEST_F(BoardKeys, OtherLettersAndChordsSayNothing)
+{
+    const std::size_t told = script.phrases().size();
+    for (const auto& [key, modifiers] : {std::pair(Qt::Key_T, Qt::NoModifier),
+             std::pair(Qt::Key_S, Qt::ControlModifier), std::pair(Qt::Key_R, Qt::AltModifier)}) {
+        window.cell(0)->setFocus();
+        QTest::keyClick(window.cell(0), key, modifiers);
+    }
+    EXPECT_EQ(script.phrases().size(), told);
+}
+
+// A name of spaces is shown as typed, and said by its colour: in the who-first list, in the
+// start button's phrase and in each move.
+TEST_F(Accessibility, ABlankNameIsSaidByItsColour)
+{
+    start("   ");
+    choose("cobSelectColours", kWhite);
+    chooseTwoPlayers("Bo");
+    choose("cobwhoFirst", kFirstPlayer);
+    pressStart();
+    clickCell(window, 43);
+    const std::vector<std::string> phrases = script.phrases();
+    ASSERT_GE(phrases.size(), 4u);
+    EXPECT_EQ(std::vector(phrases.end() - 4, phrases.end()),
+        (std::vector<std::string> {"White", "Click to play NOW !", "\u2190 White, play NOW !",
+            "White 5, 4. Black 1, white 4. " + named("Bo") + " to play."}));
+    EXPECT_EQ(testing::readable(list("cobwhoFirst").itemText(kFirstPlayer)), QStringLiteral("   "));
 }
 
 }  // namespace

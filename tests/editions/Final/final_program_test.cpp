@@ -229,9 +229,7 @@ TEST_F(FinalProgram, AMoveIsToldThroughTheWindowsAnnouncer)
     ZarvoWindow window(services);
     startGame(window);
     testing::clickCell(window, 46);
-    EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(),
-        QStringLiteral("You played row 5, column 7, turning 1. Computer played row 4, column 5, turning 1. "
-                       "Black 3, white 3."));
+    EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(), QStringLiteral("Computer 4, 5. Black 3, white 3."));
 }
 
 }  // namespace

@@ -149,8 +149,8 @@ TEST_F(Preview1, AScreenReaderIsToldWhatTheWalkDidAfterItsSteps)
     expectStep(45, -1);
     clickCell(window, 46);
     clickCell(window, 0);  // beside no piece: no step, no move
-    const std::vector<Announcement> told {{named("Ann") + ", Click to play NOW !", 1},
-        {"Black played row 5, column 7, turning 1. Black 4, white 1.", 2}, {"Not a move.", 2}};
+    const std::vector<Announcement> told {
+        {named("Ann") + ", Click to play NOW !", 1}, {"Black 5, 7. Black 4, white 1.", 2}, {"Not a move.", 2}};
     EXPECT_EQ(script.announced(), told);
 }
 

@@ -431,8 +431,8 @@ TEST_F(Preview2, AScreenReaderIsToldTheCaptionAndEveryClick)
     clickCell(window, 56);  // white closes a line there
     EXPECT_EQ(script.phrases(),
         (std::vector<std::string> {named("Ann") + ", Click to play NOW !", "Not a move.",
-            "Black played row 5, column 7, turning 1. Black 4, white 1.", "Not a move. White to play.",
-            "White played row 6, column 7, turning 1. Black 3, white 3. Black to play."}));
+            "Black 5, 7. Black 4, white 1.", "Not a move. White to play.",
+            "White 6, 7. Black 3, white 3. Black to play."}));
 }
 
 // In every locale Qt knows, the one-line clock's date and time are drawn whole in the box, in the
