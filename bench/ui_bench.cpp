@@ -1,15 +1,18 @@
 // One full click turn (the player's move, the computer's reply, the recount) on the real window's
-// cell buttons, offscreen, beside the same turn on the array board.
+// cell buttons, offscreen unless QT_QPA_PLATFORM says otherwise, beside the same turn on the array
+// board; on the window, also told through its announcer, as the program tells a screen reader.
 #include <QApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
+#include "announcer.h"
 #include "array_board.h"
 #include "button_board.h"
 #include "computer_opponent.h"
 #include "desktop_integration.h"
 #include "move_handling.h"
+#include "string_conversion.h"
 #include "zarvo_window.h"
 
 namespace zarvo {
@@ -74,11 +77,11 @@ void BM_ClickTurnOnArrayBoard(benchmark::State& run)
 }
 BENCHMARK(BM_ClickTurnOnArrayBoard)->Unit(benchmark::kMicrosecond);
 
-// Clicks the real cell button of a started game in frmZarvoChess.
-void BM_ClickTurnOnWindowButtons(benchmark::State& run)
+// Clicks the real cell button of a started game in frmZarvoChess; with onScreen, until the turn
+// is on the screen.
+void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool onScreen)
 {
     const Position position = midGame();
-    Quiet services;
     ZarvoWindow window(services);
     window.open();
     for (DropDownList* list : window.findChildren<DropDownList*>())
@@ -94,9 +97,50 @@ void BM_ClickTurnOnWindowButtons(benchmark::State& run)
         copyBoard(position.board, captions);
         run.ResumeTiming();
         window.cell(static_cast<CellIndex>(position.click))->click();
+        if (onScreen)
+            QCoreApplication::processEvents();
     }
 }
+
+void BM_ClickTurnOnWindowButtons(benchmark::State& run)
+{
+    Quiet services;
+    clickTurnOnWindowButtons(run, services, false);
+}
 BENCHMARK(BM_ClickTurnOnWindowButtons)->Unit(benchmark::kMicrosecond);
+
+// The quiet services but that, as the program's own, they tell each phrase through the window's
+// announcer.
+class Speaking final : public UiServices {
+public:
+    std::int16_t messageBox(std::string_view, std::string_view, MessageIcon, MessageButtons) override
+    {
+        return kReplyNo;
+    }
+    void endProgram() override { }
+    void announce(std::string_view phrase) override { announcer_->announce(toQt(phrase)); }
+    void repeatLastPhrase() override { announcer_->repeatLast(); }
+    void speakIn(Announcer& announcer) override { announcer_ = &announcer; }
+    std::string inputBox(std::string_view, std::string_view) override { return "Bench"; }
+    QString shortDate() override { return {}; }
+    QString timeWithSeconds() override { return {}; }
+    QString generalDateTime() override { return {}; }
+
+private:
+    Announcer* announcer_ = nullptr;
+};
+
+// The whole turn on the screen: told to nobody (0), through the announcer with no screen reader
+// listening, as for a sighted player (1), and with one listening (2).
+void BM_ClickTurnOnScreen(benchmark::State& run)
+{
+    Quiet quiet;
+    Speaking speaking;
+    Announcer::assumeListening = run.range(0) == 2;
+    clickTurnOnWindowButtons(run, run.range(0) == 0 ? static_cast<UiServices&>(quiet) : speaking, true);
+    Announcer::assumeListening = false;
+}
+BENCHMARK(BM_ClickTurnOnScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zarvo
