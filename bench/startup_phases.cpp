@@ -13,10 +13,10 @@
 #include <cstring>
 #include <memory>
 
-#include "desktop_integration.h"
+#include "final_window.h"
 #include "floor_window.h"
 #include "qt_services.h"
-#include "zarvo_window.h"
+#include "start/desktop_integration.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         return QApplication::exec();
     }
     zarvo::QtServices services(QStringLiteral("Zarvo Chess"));
-    zarvo::ZarvoWindow window(services);
+    zarvo::FinalWindow window(services);
     watch.constructed = mark();
     window.open();
     return 0;

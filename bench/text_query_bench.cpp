@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "desktop_integration.h"
+#include "start/desktop_integration.h"
 
 namespace zarvo {
 namespace {

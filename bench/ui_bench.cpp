@@ -6,14 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "announcer.h"
 #include "array_board.h"
 #include "button_board.h"
 #include "computer_opponent.h"
-#include "desktop_integration.h"
+#include "final_window.h"
 #include "move_handling.h"
+#include "speech/announcer.h"
+#include "start/desktop_integration.h"
 #include "string_conversion.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
@@ -82,7 +82,7 @@ BENCHMARK(BM_ClickTurnOnArrayBoard)->Unit(benchmark::kMicrosecond);
 void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool onScreen)
 {
     const Position position = midGame();
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     window.open();
     for (DropDownList* list : window.findChildren<DropDownList*>())
         list->setSelectedPosition(0);

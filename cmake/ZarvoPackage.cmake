@@ -9,7 +9,7 @@ set(ZARVO_GAME_PACKAGE zarvo-chess)
 set(ZARVO_PREVIEWS_PACKAGE zarvo-chess-previews)
 set(ZARVO_GAME_ICON ${ZARVO_APP_ID})
 
-set(icons ${CMAKE_SOURCE_DIR}/ui/icons)
+set(icons ${CMAKE_SOURCE_DIR}/ui/start/icons)
 foreach(component GAME PREVIEWS)
   string(TOLOWER ${component} name)
   install(FILES ${icons}/zarvo-chess.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "cell_board.h"
-#include "cell_button.h"
-#include "drop_down_list.h"
-#include "multi_line_box.h"
-#include "one_line_box.h"
+#include "controls/cell_button.h"
+#include "controls/drop_down_list.h"
+#include "controls/multi_line_box.h"
+#include "controls/one_line_box.h"
+#include "controls/wrapping_button.h"
 #include "string_conversion.h"
-#include "wrapping_button.h"
 
 namespace zarvo {
 namespace {

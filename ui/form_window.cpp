@@ -13,12 +13,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "announcer.h"
-#include "cell_button.h"
-#include "credits.h"
-#include "drop_down_list.h"
+#include "controls/cell_button.h"
+#include "controls/drop_down_list.h"
+#include "controls/one_line_box.h"
 #include "form_builder.h"
-#include "one_line_box.h"
+#include "speech/announcer.h"
+#include "start/credits.h"
 #include "string_conversion.h"
 
 namespace zarvo {

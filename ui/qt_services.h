@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "announcer.h"
+#include "speech/announcer.h"
 #include "ui_services.h"
 
 namespace zarvo {

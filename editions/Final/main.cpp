@@ -1,5 +1,5 @@
 #include "edition_info.h"
-#include "run_program.h"
-#include "zarvo_window.h"
+#include "final_window.h"
+#include "start/run_program.h"
 
-int main(int argc, char** argv) { return zarvo::runProgram<zarvo::ZarvoWindow>(argc, argv, zarvo::kProgramInfo); }
+int main(int argc, char** argv) { return zarvo::runProgram<zarvo::FinalWindow>(argc, argv, zarvo::kProgramInfo); }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "control_patch.h"
-#include "draft_form.h"
-#include "shared_controls.h"
+#include "families/draft_form.h"
+#include "families/shared_values.h"
 
 namespace zarvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "preview1_window.h"
 
 #include "capture_walk.h"
-#include "name_prompt.h"
+#include "families/name_prompt.h"
 #include "preview1_form.h"
 #include "spoken_turn.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "draft_window.h"
+#include "families/draft_window.h"
 
 namespace zarvo {
 

@@ -3,11 +3,11 @@
 #include <QAction>
 
 #include "capture_rule.h"
-#include "colour_list.h"
-#include "draft_form.h"
+#include "families/colour_list.h"
+#include "families/draft_form.h"
+#include "families/name_prompt.h"
 #include "full_board_result.h"
 #include "game_state.h"
-#include "name_prompt.h"
 #include "spoken_turn.h"
 
 namespace zarvo {

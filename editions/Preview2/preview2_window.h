@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "draft_window.h"
+#include "families/draft_window.h"
 #include "game_state.h"
 
 namespace zarvo {

@@ -1,6 +1,6 @@
 #include "preview3_window.h"
 
-#include "name_prompt.h"
+#include "families/name_prompt.h"
 
 namespace zarvo {
 

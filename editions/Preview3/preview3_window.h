@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_window.h"
+#include "families/game_window.h"
 
 namespace zarvo {
 

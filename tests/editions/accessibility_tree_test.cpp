@@ -11,7 +11,8 @@
 
 #include <set>
 
-#include "drop_down_list.h"
+#include "controls/drop_down_list.h"
+#include "final_window.h"
 #include "modal_driver.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
@@ -20,7 +21,6 @@
 #include "qt_services.h"
 #include "scripted_ui_services.h"
 #include "window_fixture.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
@@ -116,7 +116,7 @@ protected:
     testing::ShownWindow<Window> shown;
 };
 
-using Windows = ::testing::Types<ZarvoWindow, Preview3Window, Preview2Window, Preview1Window>;
+using Windows = ::testing::Types<FinalWindow, Preview3Window, Preview2Window, Preview1Window>;
 TYPED_TEST_SUITE(AccessibilityTree, Windows);
 
 TYPED_TEST(AccessibilityTree, HoldsTogetherFromTheTopAndFromEveryWidget) { expectSoundTree(this->shown.window); }

@@ -13,17 +13,17 @@
 #include <functional>
 #include <memory>
 
-#include "announcer.h"
 #include "case_name.h"
-#include "drop_down_list.h"
+#include "controls/drop_down_list.h"
+#include "final_window.h"
 #include "modal_driver.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
 #include "preview3_window.h"
 #include "qt_printers.h"
 #include "qt_services.h"
+#include "speech/announcer.h"
 #include "window_driver.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
@@ -126,10 +126,10 @@ const QString kTrigger = QStringLiteral("trigger");
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EveryProgram, ActionsUnderABox, ::testing::Values(
     //         name                      program                                  control             action
-    ActionCase{"FinalCell",              playing(gameProgram<ZarvoWindow>()),     "cell",             kPress},
-    ActionCase{"FinalStartButton",       gameProgram<ZarvoWindow>(),              "cmdStartgame",     kPress},
-    ActionCase{"FinalListPopup",         gameProgram<ZarvoWindow>(),              "cobSelectColours", kShowMenu},
-    ActionCase{"FinalNew",               playing(gameProgram<ZarvoWindow>()),     "mnuGame_New",      kTrigger},
+    ActionCase{"FinalCell",              playing(gameProgram<FinalWindow>()),     "cell",             kPress},
+    ActionCase{"FinalStartButton",       gameProgram<FinalWindow>(),              "cmdStartgame",     kPress},
+    ActionCase{"FinalListPopup",         gameProgram<FinalWindow>(),              "cobSelectColours", kShowMenu},
+    ActionCase{"FinalNew",               playing(gameProgram<FinalWindow>()),     "mnuGame_New",      kTrigger},
     ActionCase{"Preview3Cell",           playing(gameProgram<Preview3Window>()),  "cell",             kPress},
     ActionCase{"Preview3StartButton",    gameProgram<Preview3Window>(),           "cmdStartgame",     kPress},
     ActionCase{"Preview3ListPopup",      gameProgram<Preview3Window>(),           "cobPlayers",       kShowMenu},

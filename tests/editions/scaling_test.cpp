@@ -9,11 +9,11 @@
 
 #include <cmath>
 
+#include "final_window.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
 #include "preview3_window.h"
 #include "window_fixture.h"
-#include "zarvo_window.h"
 
 namespace zarvo::testing {
 namespace {
@@ -88,7 +88,7 @@ void expectFramesDrawnWhole()
     EXPECT_GT(checked, 6);
 }
 
-TEST(Scaling, FinalFramesDrawWhole) { expectFramesDrawnWhole<ZarvoWindow>(); }
+TEST(Scaling, FinalFramesDrawWhole) { expectFramesDrawnWhole<FinalWindow>(); }
 TEST(Scaling, Preview3FramesDrawWhole) { expectFramesDrawnWhole<Preview3Window>(); }
 TEST(Scaling, Preview2FramesDrawWhole) { expectFramesDrawnWhole<Preview2Window>(); }
 TEST(Scaling, Preview1FramesDrawWhole) { expectFramesDrawnWhole<Preview1Window>(); }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop_integration.h"
+#include "start/desktop_integration.h"
 
 namespace {
 

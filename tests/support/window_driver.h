@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "drop_down_list.h"
+#include "controls/drop_down_list.h"
 #include "form_window.h"
 
 namespace zarvo::testing {

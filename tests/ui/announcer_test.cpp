@@ -1,4 +1,4 @@
-#include "announcer.h"
+#include "speech/announcer.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "name_prompt.h"
+#include "families/name_prompt.h"
 
 #include <gtest/gtest.h>
 

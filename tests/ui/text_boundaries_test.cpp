@@ -1,4 +1,4 @@
-#include "text_boundaries.h"
+#include "speech/text_boundaries.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

@@ -1,4 +1,4 @@
-#include "wrapping_button.h"
+#include "controls/wrapping_button.h"
 
 #include <QApplication>
 #include <QHelpEvent>

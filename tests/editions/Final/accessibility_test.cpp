@@ -5,16 +5,16 @@
 
 #include <tuple>
 
+#include "final_window.h"
 #include "named.h"
 #include "window_fixture.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
 
 using namespace testing;
 
-class Accessibility : public WindowFixture<ZarvoWindow> {
+class Accessibility : public WindowFixture<FinalWindow> {
 protected:
     QAccessibleInterface& spoken(QObject* object)
     {

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "announcer.h"
-#include "drop_down_list.h"
+#include "controls/drop_down_list.h"
+#include "final_window.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
 #include "qt_services.h"
+#include "speech/announcer.h"
 #include "window_driver.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
@@ -45,7 +45,7 @@ class FinalProgram : public ::testing::Test {
 protected:
     // Started through the real name prompt: the first item of each list picked, then the start
     // button pressed.
-    static void startGame(ZarvoWindow& window)
+    static void startGame(FinalWindow& window)
     {
         testing::openWithName(window, QStringLiteral("Ann"));
         for (const char* list : {"cobSelectColours", "cobPlayers", "cobwhoFirst"})
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(FinalProgram, StartsThroughTheRealNamePromptWhileTheClockTicks)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     whenDialogOpens([&](QWidget& dialog) {
         auto& prompt = *qobject_cast<QInputDialog*>(&dialog);
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Your name please~~"));
@@ -133,7 +133,7 @@ TEST_F(FinalProgram, MessageBoxShowsTextAndTitleExactly)
 
 TEST_F(FinalProgram, NoNameIsAnsweredOnlyByItsButtons)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     whenDialogOpens([](QWidget& prompt) {
         whenDialogOpens([](QWidget& dialog) {
             QMessageBox& box = messageBox(dialog);
@@ -150,7 +150,7 @@ TEST_F(FinalProgram, NoNameIsAnsweredOnlyByItsButtons)
 
 TEST_F(FinalProgram, PlayAgainIsAnsweredOnlyByItsButtons)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     startGame(window);
     testing::placeOnCells(window, {{44}, {45}});
     whenDialogOpens([](QWidget& result) {
@@ -169,7 +169,7 @@ TEST_F(FinalProgram, PlayAgainIsAnsweredOnlyByItsButtons)
 
 TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     testing::openWithName(window, QStringLiteral("Ann"));
 
     whenDialogOpens([](QWidget& dialog) {
@@ -197,7 +197,7 @@ TEST_F(FinalProgram, AboutAndExitOnTheRealBoxes)
 // click does nothing: the box is not answered by a turn played inside it.
 TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     startGame(window);
     testing::placeOnCells(window, {{44}, {45}});
     int boxes = 0;
@@ -226,7 +226,7 @@ TEST_F(FinalProgram, AScreenReadersActionsWaitWhileABoxIsOpen)
 // The real services speak in the window's own announcer.
 TEST_F(FinalProgram, AMoveIsToldThroughTheWindowsAnnouncer)
 {
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     startGame(window);
     testing::clickCell(window, 46);
     EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(), QStringLiteral("Computer 4, 5. Black 3, white 3."));

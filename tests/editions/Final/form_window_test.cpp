@@ -1,7 +1,7 @@
 #include <QPushButton>
 
+#include "final_window.h"
 #include "window_fixture.h"
-#include "zarvo_window.h"
 
 namespace zarvo {
 namespace {
@@ -15,7 +15,7 @@ TEST(ControlLookupDeathTest, UnknownNameStopsWithThatName)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     DialogScript script;
     ScriptedUiServices services(script);
-    ZarvoWindow window(services);
+    FinalWindow window(services);
     EXPECT_DEATH(window.control<QWidget>("cmdStartgmae"), "no control named \"cmdStartgmae\"");
     EXPECT_DEATH(window.control<QPushButton>("lblScorePlayer"), "\"lblScorePlayer\" is not a QPushButton");
     EXPECT_NE(window.control<QPushButton>("cmdStartgame"), nullptr);

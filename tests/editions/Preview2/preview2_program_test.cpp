@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "drop_down_list.h"
+#include "controls/drop_down_list.h"
 #include "modal_driver.h"
 #include "preview2_window.h"
 #include "qt_printers.h"

@@ -8,12 +8,12 @@
 #include <QToolTip>
 
 #include "case_name.h"
+#include "controls/one_line_box.h"
+#include "controls/wrapping_button.h"
 #include "locale_clock.h"
 #include "named.h"
-#include "one_line_box.h"
 #include "preview2_window.h"
 #include "window_fixture.h"
-#include "wrapping_button.h"
 
 namespace zarvo::testing {
 namespace {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "families/game_window.h"
+
+namespace zarvo {
+
+// frmZarvoChess, the window of the released game: the family's window with the name prompt, a
+// start-up that clears both Players marks, the players list that sets the marks to its choice,
+// and the Players commands that hand the mark over and choose in the list.
+class FinalWindow final : public GameWindow {
+public:
+    explicit FinalWindow(UiServices& services);
+
+protected:
+    void Load() override;
+    void Initialize() override { startUp(PlayersMarks::Cleared); }
+
+private:
+    void cobPlayers_Click();
+    void mnuSinglePlayer_Click();
+    void mnuTwoPlayers_Click();
+};
+
+}  // namespace zarvo

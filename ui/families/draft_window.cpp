@@ -1,0 +1,48 @@
+#include "families/draft_window.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "families/score_line.h"
+#include "name_isolation.h"
+#include "shown_text.h"
+#include "spoken_turn.h"
+
+namespace zarvo {
+
+DraftWindow::DraftWindow(const FormDescription& form, UiServices& services)
+    : FormWindow(form, services)
+{
+    onClick("optBlack", [this] { choose(true); });
+    onClick("optWhite", [this] { choose(false); });
+    onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
+    onClick("mnuGame_Exit", [this] { exitAfterConfirmation(); });
+    onClick("mnuTimeAndDate", [this] { toggleTimeAndDate(); });
+}
+
+void DraftWindow::choose(bool black)
+{
+    control<QPushButton>("cmdStartgame")->setEnabled(true);
+    blackToMove() = black;
+    setAnnouncedCaption("cmdStartgame", shownText(isolated(playerName()) + ", Click to play NOW !"),
+        spokenName(playerName(), black) + ", Click to play NOW !");
+}
+
+void DraftWindow::cmdStartgame_Click()
+{
+    control<QGroupBox>("fraChess")->setEnabled(true);
+    control<QPushButton>("cmdStartgame")->setEnabled(false);
+}
+
+std::string DraftWindow::spokenScore()
+{
+    return zarvo::spokenScore(countPieces(board()), capitalisedColourName(blackToMove()));
+}
+
+void DraftWindow::showScores(std::int16_t black, std::int16_t white)
+{
+    setCaption("lblScorePlayer", scoreLine(isolated(playerName()), black));
+    setCaption("lblScoreComputer", scoreLine("Computer", white));
+}
+
+}  // namespace zarvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "controls/drop_down_list.h"
+#include "form_window.h"
+#include "game_state.h"
+
+namespace zarvo {
+
+// The family of the released game's window frmZarvoChess, as the released game and the third
+// preview share it: the window as designed, the game record, and the handlers both have (the
+// colour and who-first lists, the start button, a click on the board, the clock and score lines,
+// New, Exit, Time and Date, About). Each program adds its name prompt and start-up and its own
+// handling of the players list and the Players menu.
+class GameWindow : public FormWindow {
+public:
+    const GameState& state() const { return state_; }
+
+protected:
+    explicit GameWindow(UiServices& services);
+
+    // Item positions of the players and who-first lists.
+    static constexpr int kSingleItem = 0;
+    static constexpr int kTwoItem = 1;
+    static constexpr int kFirstPlayerItem = 0;
+    static constexpr int kSecondPlayerItem = 1;
+
+    // The creation handling after the name prompt: the option lists, the Players marks cleared or
+    // left as designed, the timer and a new game.
+    enum class PlayersMarks { Cleared, AsDesigned };
+    void startUp(PlayersMarks marks);
+
+    // Switches to two players and asks for the second name; a blank one falls back to one player
+    // by selecting "Single" in the players list.
+    enum class OnSecondName { CheckTwoPlayers, KeepMarks };
+    void askSecondPlayerName(OnSecondName marks);
+    void readinessTest();
+
+    DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
+    std::string spokenScore() override;
+
+    GameState state_;
+
+private:
+    void cobSelectColours_Click();
+    void cobwhoFirst_Click();
+    void StartGame();
+    void cmdStartgame_Click();
+    void cmdChess_Click(CellIndex cell);
+    void tmrTime_Timer();
+    void mnuGame_New_Click();
+};
+
+}  // namespace zarvo
