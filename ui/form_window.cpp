@@ -16,9 +16,9 @@
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
 #include "controls/one_line_box.h"
+#include "credits.h"
 #include "form_builder.h"
 #include "speech/announcer.h"
-#include "start/credits.h"
 #include "string_conversion.h"
 
 namespace zarvo {

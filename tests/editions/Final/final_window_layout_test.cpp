@@ -4,8 +4,8 @@
 #include <QMenuBar>
 
 #include "controls/wrapping_button.h"
+#include "credits.h"
 #include "final_window.h"
-#include "start/credits.h"
 #include "string_conversion.h"
 #include "window_fixture.h"
 

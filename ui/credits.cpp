@@ -1,4 +1,4 @@
-#include "start/credits.h"
+#include "credits.h"
 
 namespace zarvo {
 namespace {
