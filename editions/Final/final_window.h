@@ -9,16 +9,16 @@ namespace zarvo {
 // and the Players commands that hand the mark over and choose in the list.
 class FinalWindow final : public GameWindow {
 public:
-    explicit FinalWindow(UiServices& services);
+    explicit FinalWindow(UiServices& services)
+        : GameWindow(services)
+    { }
 
 protected:
-    void Load() override;
     void Initialize() override { startUp(PlayersMarks::Cleared); }
 
-private:
-    void cobPlayers_Click();
-    void mnuSinglePlayer_Click();
-    void mnuTwoPlayers_Click();
+    void cobPlayers_Click() override;
+    void mnuSinglePlayer_Click() override;
+    void mnuTwoPlayers_Click() override;
 };
 
 }  // namespace zarvo

@@ -7,10 +7,7 @@
 namespace zarvo {
 
 // What the first preview keeps of a game: the colour every click places and the player's name.
-struct Preview1State {
-    bool BlackToMove = false;
-    std::string PlayerName;
-};
+using Preview1State = DraftState;
 
 // The first preview: one player placing the chosen colour with no change of turn, the capture
 // walk that reports each step, and no end of game; New does nothing.
@@ -23,8 +20,7 @@ public:
 protected:
     // The name prompt alone.
     void Load() override;
-    bool& blackToMove() override { return state_.BlackToMove; }
-    const std::string& playerName() const override { return state_.PlayerName; }
+    DraftState& record() override { return state_; }
 
 private:
     void cmdChess_Click(CellIndex cell);

@@ -10,14 +10,12 @@
 namespace zarvo {
 
 // What the second preview keeps of a game; the board is the cell captions as everywhere.
-struct Preview2State {
-    bool BlackToMove = false;
+struct Preview2State : DraftState {
     std::int16_t TurnsAlternate = kFlagClear;
     bool MoveMade = false;
     std::int16_t EmptyCount = 0;
     std::int16_t BlackCount = 0;
     std::int16_t WhiteCount = 0;
-    std::string PlayerName;
 };
 
 // The second preview: no computer opponent, the colour from two option buttons, a click that may
@@ -32,8 +30,7 @@ public:
 protected:
     // The name prompt, then the colour list's two items. There is no Initialize.
     void Load() override;
-    bool& blackToMove() override { return state_.BlackToMove; }
-    const std::string& playerName() const override { return state_.PlayerName; }
+    DraftState& record() override { return state_; }
 
 private:
     void cmdChess_Click(CellIndex cell);

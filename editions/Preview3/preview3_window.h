@@ -9,17 +9,19 @@ namespace zarvo {
 // and start-up leaves the marks as designed.
 class Preview3Window final : public GameWindow {
 public:
-    explicit Preview3Window(UiServices& services);
+    explicit Preview3Window(UiServices& services)
+        : GameWindow(services)
+    { }
 
 protected:
-    void Load() override;
     void Initialize() override { startUp(PlayersMarks::AsDesigned); }
+
+    void cobPlayers_Click() override;
+    void mnuSinglePlayer_Click() override;
+    void mnuTwoPlayers_Click() override;
 
 private:
     void InputSecondPlayerName();
-    void cobPlayers_Click();
-    void mnuSinglePlayer_Click();
-    void mnuTwoPlayers_Click();
 };
 
 }  // namespace zarvo

@@ -23,9 +23,9 @@ DraftWindow::DraftWindow(const FormDescription& form, UiServices& services)
 void DraftWindow::choose(bool black)
 {
     control<QPushButton>("cmdStartgame")->setEnabled(true);
-    blackToMove() = black;
-    setAnnouncedCaption("cmdStartgame", shownText(isolated(playerName()) + ", Click to play NOW !"),
-        spokenName(playerName(), black) + ", Click to play NOW !");
+    record().BlackToMove = black;
+    setAnnouncedCaption("cmdStartgame", shownText(isolated(record().PlayerName) + ", Click to play NOW !"),
+        spokenName(record().PlayerName, black) + ", Click to play NOW !");
 }
 
 void DraftWindow::cmdStartgame_Click()
@@ -36,12 +36,12 @@ void DraftWindow::cmdStartgame_Click()
 
 std::string DraftWindow::spokenScore()
 {
-    return zarvo::spokenScore(countPieces(board()), capitalisedColourName(blackToMove()));
+    return zarvo::spokenScore(countPieces(board()), capitalisedColourName(record().BlackToMove));
 }
 
 void DraftWindow::showScores(std::int16_t black, std::int16_t white)
 {
-    setCaption("lblScorePlayer", scoreLine(isolated(playerName()), black));
+    setCaption("lblScorePlayer", scoreLine(isolated(record().PlayerName), black));
     setCaption("lblScoreComputer", scoreLine("Computer", white));
 }
 

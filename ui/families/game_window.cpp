@@ -8,6 +8,7 @@
 #include "computer_opponent.h"
 #include "families/colour_list.h"
 #include "families/game_form.h"
+#include "families/name_prompt.h"
 #include "families/score_line.h"
 #include "move_handling.h"
 #include "name_isolation.h"
@@ -20,6 +21,9 @@ GameWindow::GameWindow(UiServices& services)
     : FormWindow(gameForm(), services)
 {
     onClick("cobSelectColours", [this] { cobSelectColours_Click(); });
+    onClick("cobPlayers", [this] { cobPlayers_Click(); });
+    onClick("mnuSinglePlayer", [this] { mnuSinglePlayer_Click(); });
+    onClick("mnuTwoPlayers", [this] { mnuTwoPlayers_Click(); });
     onClick("cobwhoFirst", [this] { cobwhoFirst_Click(); });
     onClick("cmdStartgame", [this] { cmdStartgame_Click(); });
     onClick("mnuGame_New", [this] { mnuGame_New_Click(); });
@@ -29,6 +33,8 @@ GameWindow::GameWindow(UiServices& services)
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
 }
+
+void GameWindow::Load() { state_.PlayerName = promptPlayerName(services()); }
 
 void GameWindow::startUp(PlayersMarks marks)
 {

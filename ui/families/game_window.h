@@ -9,14 +9,24 @@ namespace zarvo {
 // The family of the released game's window frmZarvoChess, as the released game and the third
 // preview share it: the window as designed, the game record, and the handlers both have (the
 // colour and who-first lists, the start button, a click on the board, the clock and score lines,
-// New, Exit, Time and Date, About). Each program adds its name prompt and start-up and its own
-// handling of the players list and the Players menu.
+// New, Exit, Time and Date, About), the name prompt, and the wiring of the players list and the
+// Players commands. Each program adds its start-up and its own handling of those three.
 class GameWindow : public FormWindow {
 public:
     const GameState& state() const { return state_; }
 
 protected:
     explicit GameWindow(UiServices& services);
+
+    // The game record, as the program's own handlers change it.
+    GameState& record() { return state_; }
+
+    // The name prompt, the same in both programs.
+    void Load() final;
+    // The players list and the Players commands, which each program handles its own way.
+    virtual void cobPlayers_Click() = 0;
+    virtual void mnuSinglePlayer_Click() = 0;
+    virtual void mnuTwoPlayers_Click() = 0;
 
     // Item positions of the players and who-first lists.
     static constexpr int kSingleItem = 0;
@@ -38,8 +48,6 @@ protected:
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
     std::string spokenScore() override;
 
-    GameState state_;
-
 private:
     void cobSelectColours_Click();
     void cobwhoFirst_Click();
@@ -48,6 +56,8 @@ private:
     void cmdChess_Click(CellIndex cell);
     void tmrTime_Timer();
     void mnuGame_New_Click();
+
+    GameState state_;
 };
 
 }  // namespace zarvo
