@@ -29,8 +29,10 @@ int OneLineBox::roomForText() const
     return contents.marginsRemoved(textMargins()).width() - 2 * kLineEditMargin;
 }
 
-// A quarter of a point at a time, from the box's own size down; the font is set only when the
-// size changes, which a clock's text seldom asks for.
+// A quarter of a point at a time, from the box's own size down, with no floor: a clock's text must
+// be read whole and is one line, so it only ever shrinks, in finer steps than a button's caption
+// (wrapping_button.cpp), which wraps first and is elided below 7 points. The font is set only when
+// the size changes, which a clock's text seldom asks for.
 void OneLineBox::showText(const QString& text)
 {
     if (!ownFont_)

@@ -49,7 +49,9 @@ bool showCaptionTip(QAbstractButton& button, QEvent* event, const DrawnCaption& 
 
 }  // namespace
 
-// Half a point at a time: the largest size that fits wastes the least of the room.
+// Half a point at a time: the largest size that fits wastes the least of the room. A caption can
+// wrap, so it needs fewer steps than a clock's single line (one_line_box.cpp), and below 7 points
+// no caption is readable: there it is elided, and its tip says it whole.
 DrawnCaption fitCaption(const QFont& font, const QRect& area, const QString& caption)
 {
     const qreal ownPoints = QFontInfo(font).pointSizeF();
