@@ -12,9 +12,11 @@ std::string rowAndColumn(CellIndex cell)
 
 }  // namespace
 
-std::string spokenPlace(CellIndex cell)
+std::string spokenCell(CellIndex cell, std::string_view text)
 {
-    return "row " + std::to_string(rowOf(cell) + 1) + ", column " + std::to_string(columnOf(cell) + 1);
+    const bool piece = text == kBlackPiece || text == kWhitePiece;
+    return "Row " + std::to_string(rowOf(cell) + 1) + ", column " + std::to_string(columnOf(cell) + 1) + ", "
+        + std::string(piece ? colourName(text == kBlackPiece) : "empty");
 }
 
 std::string spokenMove(std::string_view who, CellIndex cell)

@@ -14,8 +14,9 @@ namespace zarvo {
 // first, a cell is its row and then its column, counted from 1 at the top left, and the counts are
 // "Black N, white M".
 
-// "row 5, column 7": a cell as a screen reader names it when the focus is on it.
-std::string spokenPlace(CellIndex cell);
+// "Row 5, column 7, black": a cell as a screen reader names it when the focus is on it, from its
+// text; an empty one is "empty".
+std::string spokenCell(CellIndex cell, std::string_view text);
 // "<who> 5, 7."
 std::string spokenMove(std::string_view who, CellIndex cell);
 // "Computer 4, 5." when it moved, else "Computer passes."

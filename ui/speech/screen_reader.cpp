@@ -26,7 +26,8 @@ bool waitsForABox(const QWidget& widget)
     return box && box != widget.window();
 }
 
-// A cell as a screen reader meets it: a button named by its place and content, which presses.
+// A cell as a screen reader meets it: a button named by its place and content, which presses. The
+// name is read off the caption when asked, so that the captions stay the only board.
 class CellAccessible final : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellButton* cell)
@@ -38,7 +39,7 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const auto* cell = static_cast<const CellButton*>(widget());
-        return spokenCell(cell->index(), cell->text());
+        return toQt(spokenCell(cell->index(), ButtonBoard::textOf(cell->text())));
     }
 
     QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }
@@ -194,16 +195,6 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     if (auto* announcement = qobject_cast<Announcement*>(object))
         return new AnnouncementAccessible(announcement);
     return nullptr;
-}
-
-QString spokenCell(CellIndex index, const QString& caption)
-{
-    const std::string_view text = ButtonBoard::textOf(caption);
-    const bool piece = text == kBlackPiece || text == kWhitePiece;
-    const QString content = piece ? toQt(colourName(text == kBlackPiece)) : QStringLiteral("empty");
-    QString place = toQt(spokenPlace(index));
-    place[0] = place[0].toUpper();
-    return place + QStringLiteral(", ") + content;
 }
 
 }  // namespace zarvo
