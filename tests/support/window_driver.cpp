@@ -1,7 +1,9 @@
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,26 @@ void expectControl(const FormWindow& window, const ExpectedControl& expected)
     EXPECT_EQ(widget->geometry(), expected.geometry);
     EXPECT_EQ(widget->isEnabled(), expected.enabled);
     EXPECT_FALSE(widget->isHidden());
+}
+
+void expectDrawnWhole(WrappingButton& button, const QString& caption)
+{
+    SCOPED_TRACE(caption.toStdString());
+    const DrawnCaption drawn = button.drawnCaption();
+    EXPECT_EQ(readable(drawn.text).replace(QStringLiteral("&&"), QStringLiteral("&")), caption);
+    EXPECT_TRUE(drawn.wrapped);
+    EXPECT_TRUE(drawn.smallerPoints == 0 || drawn.smallerPoints >= kSmallestCaptionPoints) << drawn.smallerPoints;
+    QFont font = button.font();
+    if (drawn.smallerPoints > 0)
+        font.setPointSizeF(drawn.smallerPoints);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap | Qt::TextShowMnemonic, drawn.text);
+    EXPECT_LE(needed.width(), area.width());
+    EXPECT_LE(needed.height(), area.height());
+    EXPECT_EQ(readable(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name)), caption);
+    EXPECT_FALSE(drawn.elided);
 }
 
 void expectCellsInkedBlackOnLight(const FormWindow& window)

@@ -16,6 +16,7 @@
 
 #include "board_fixture.h"
 #include "controls/drop_down_list.h"
+#include "controls/wrapping_button.h"
 #include "form_window.h"
 
 namespace zarvo::testing {
@@ -84,6 +85,10 @@ struct ExpectedControl {
     bool enabled;
 };
 void expectControl(const FormWindow& window, const ExpectedControl& expected);
+
+// The whole caption, drawn in the size it is drawn in, fits the button's contents area, unelided,
+// and a screen reader is told it whole.
+void expectDrawnWhole(WrappingButton& button, const QString& caption);
 
 // Counts the paint events of the widgets it is installed on.
 class PaintCounter : public QObject {

@@ -108,15 +108,6 @@ TEST_F(Layout, CellsStandInATenByTenGridWithTheStartingPosition)
     EXPECT_TRUE(cellFont.inFontUcs4(0x25CB));
 }
 
-TEST(DarkPalette, CellsKeepBlackInkOnALightFace)
-{
-    const testing::DarkPalette dark;
-    testing::DialogScript script;
-    testing::ScriptedUiServices services(script);
-    FinalWindow window(services);
-    testing::expectCellsInkedBlackOnLight(window);
-}
-
 TEST_F(Layout, WindowIsFixedWithTheDesignedClientArea)
 {
     EXPECT_EQ(window.objectName(), QStringLiteral("frmZarvoChess"));

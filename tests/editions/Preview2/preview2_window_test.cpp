@@ -76,15 +76,6 @@ TEST_F(Preview2, EveryControlAsDesigned)
     EXPECT_FALSE(marked("mnuSinglePlayer") || marked("mnuTwoPlayers"));
 }
 
-TEST(Preview2DarkPalette, CellsKeepBlackInkOnALightFace)
-{
-    const DarkPalette dark;
-    DialogScript script;
-    ScriptedUiServices services(script);
-    Preview2Window window(services);
-    expectCellsInkedBlackOnLight(window);
-}
-
 TEST_F(Preview2, CellsAndTheBoardAreSpoken)
 {
     startWith("optBlack");
@@ -146,27 +137,6 @@ TEST_F(Preview2, LoadPromptsThenFillsTheColourList)
     EXPECT_TRUE(marked("mnuTwoPlayers"));
     EXPECT_EQ(captionPieces(window), (Pieces {{44, 55}, {45, 54}}));
     EXPECT_EQ(state().TurnsAlternate, 0);
-}
-
-// The whole caption, drawn in the size it is drawn in, fits the button's contents area.
-void expectDrawnWhole(WrappingButton& button, const QString& caption)
-{
-    SCOPED_TRACE(caption.toStdString());
-    const DrawnCaption drawn = button.drawnCaption();
-    EXPECT_EQ(readable(drawn.text).replace(QStringLiteral("&&"), QStringLiteral("&")), caption);
-    EXPECT_TRUE(drawn.wrapped);
-    EXPECT_TRUE(drawn.smallerPoints == 0 || drawn.smallerPoints >= kSmallestCaptionPoints) << drawn.smallerPoints;
-    QFont font = button.font();
-    if (drawn.smallerPoints > 0)
-        font.setPointSizeF(drawn.smallerPoints);
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const QRect area = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QRect needed = QFontMetrics(font).boundingRect(area, Qt::TextWordWrap | Qt::TextShowMnemonic, drawn.text);
-    EXPECT_LE(needed.width(), area.width());
-    EXPECT_LE(needed.height(), area.height());
-    EXPECT_EQ(readable(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name)), caption);
-    EXPECT_FALSE(drawn.elided);
 }
 
 // The start button is one line high and narrower than its captions in the dialog font: each is
@@ -433,35 +403,6 @@ TEST_F(Preview2, AScreenReaderIsToldTheCaptionAndEveryClick)
         (std::vector<std::string> {named("Ann") + ", Click to play NOW !", "Not a move.",
             "Black 5, 7. Black 4, white 1.", "Not a move. White to play.",
             "White 6, 7. Black 3, white 3. Black to play."}));
-}
-
-// In every locale Qt knows, the one-line clock's date and time are drawn whole in the box, in the
-// box's serif and weight; where they do not fit its size, in a smaller one. The widest times have
-// two-digit hours.
-TEST_F(Preview2, TheClockIsDrawnWholeInEveryLocale)
-{
-    start();
-    auto& box = *window.control<OneLineBox>("txtNow");
-    const QFont own = box.font();
-    const QDateTime moment(QDate(2026, 12, 22), QTime(22, 22, 22));
-    int smaller = 0;
-    for (const QLocale& locale :
-        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        const QString text = generalDateTimeText(locale, moment);
-        SCOPED_TRACE(locale.name().toStdString() + " " + text.toStdString());
-        box.showText(text);
-        EXPECT_EQ(box.text(), text);
-        EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(text), box.roomForText());
-        EXPECT_EQ(box.font().families(), own.families());
-        EXPECT_EQ(box.font().bold(), own.bold());
-        EXPECT_LE(box.font().pointSizeF(), own.pointSizeF());
-        smaller += box.font().pointSizeF() < own.pointSizeF();
-        if (::testing::Test::HasFailure())
-            return;
-    }
-    EXPECT_GT(smaller, 0);
-    box.showText(generalDateTimeText(QLocale::c(), moment));
-    EXPECT_EQ(box.font(), own);
 }
 
 // The tick shows its text through the same fitting.

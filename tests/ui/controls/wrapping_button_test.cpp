@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "string_conversion.h"
+#include "window_driver.h"
 
 namespace zarvo {
 namespace {
@@ -29,6 +30,19 @@ TEST(fitCaption, ACaptionThatFitsIsWholeAndNotElided)
     const QFont font(QStringLiteral("DejaVu Sans"), 9);
     const DrawnCaption drawn = fitCaption(font, QRect(0, 0, 400, 40), kCaption);
     EXPECT_EQ(drawn, (DrawnCaption {kCaption, true, 0, false}));
+}
+
+// A caption too wide for a one-line button is drawn whole, wrapped and in a smaller size of the
+// button's font, as the second preview's start button draws its own.
+TEST(WrappingButtons, DrawACaptionTooWideForThemWhole)
+{
+    QWidget window;
+    WrappingButton button(kCaption, &window);
+    button.setGeometry(0, 0, 185, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::expectDrawnWhole(button, kCaption);
+    EXPECT_GT(button.drawnCaption().smallerPoints, 0);
 }
 
 // The tooltip a person hovering over the button sees: the whole caption where it is drawn cut
