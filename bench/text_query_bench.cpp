@@ -3,12 +3,9 @@
 // accessibility bridge answers a client's range-extents call; the other queries once each.
 #include <QAccessible>
 #include <QAccessibleTextInterface>
-#include <QApplication>
 #include <QLineEdit>
 
 #include <benchmark/benchmark.h>
-
-#include "start/desktop_integration.h"
 
 namespace zarvo {
 namespace {
@@ -72,15 +69,3 @@ BENCHMARK(BM_LastCharacterRect)->RangeMultiplier(10)->Range(100, 10'000)->Comple
 
 }  // namespace
 }  // namespace zarvo
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    zarvo::integrateWithDesktop();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // One full click turn (the player's move, the computer's reply, the recount) on the real window's
 // cell buttons, offscreen unless QT_QPA_PLATFORM says otherwise, beside the same turn on the array
 // board; on the window, also told through its announcer, as the program tells a screen reader.
-#include <QApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -12,7 +11,6 @@
 #include "final_window.h"
 #include "move_handling.h"
 #include "speech/announcer.h"
-#include "start/desktop_integration.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -144,15 +142,3 @@ BENCHMARK(BM_ClickTurnOnScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicros
 
 }  // namespace
 }  // namespace zarvo
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    zarvo::integrateWithDesktop();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
