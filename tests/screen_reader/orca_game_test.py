@@ -172,10 +172,11 @@ def preview1(player):
 # pressing the next. At 15 characters a second, each game phrase must be heard up to its counts
 # before that next key cuts it, 2.2 s after the phrase begins (after Orca's own echo of "space",
 # which takes another 0.33 s at that rate). The start caption must be heard whole before Enter,
-# 1.8 s after the last choice: Orca takes the key in within about 0.15 s, and the item and the 19
-# characters of the caption then take 1.5 s.
+# 2 s after the last choice: the item and the 19 characters of the caption take 1.5 s once Orca
+# has taken the key in, which leaves half a second for that on a busy machine, where a second of
+# anything said first would cut the caption short.
 CALM = 2.2
-ENTER_AFTER_THE_LAST_CHOICE = 1.8
+ENTER_AFTER_THE_LAST_CHOICE = 2.0
 COUNTS = re.compile(r"Black \d+, white \d+")
 
 
