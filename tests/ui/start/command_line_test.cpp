@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(readCommandLine, CommandLines, ::testing::Values(
                                                                           {"-platform", "offscreen", "--style", "Fusion"}, true},
     LineCase{"QtOptionWithEquals",  {"--platform=xcb", "-stylesheet=look.qss", "-reverse"}, Request::Play,
                                                                           {"--platform=xcb", "-stylesheet=look.qss", "-reverse"}, true},
-    LineCase{"ADisplay",            {"-display", ":5"},                   Request::Play,    {"-display", ":5"}, false, true},
+    LineCase{"ADisplay",            {"-display", "elsewhere"},            Request::Play,    {"-display", "elsewhere"}, false, true},
     LineCase{"Help",                {"--help"},                           Request::Help,    {}},
     LineCase{"ShortVersion",        {"-reverse", "-v"},                   Request::Version, {}},
     LineCase{"HelpAfterAStray",     {"game.txt", "-h"},                   Request::Help,    {}},
