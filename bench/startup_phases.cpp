@@ -15,8 +15,8 @@
 
 #include "final_window.h"
 #include "floor_window.h"
-#include "qt_services.h"
 #include "start/desktop_integration.h"
+#include "start/qt_services.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include "array_board.h"
-#include "button_board.h"
 #include "computer_opponent.h"
 #include "final_window.h"
 #include "move_handling.h"
 #include "speech/announcer.h"
 #include "string_conversion.h"
+#include "window/button_board.h"
 
 namespace zarvo {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "control_patch.h"
 #include "families/draft_form.h"
 #include "families/shared_values.h"
+#include "window/control_patch.h"
 
 namespace zarvo {
 namespace {

@@ -18,8 +18,8 @@
 #include "preview2_window.h"
 #include "preview3_window.h"
 #include "qt_printers.h"
-#include "qt_services.h"
 #include "scripted_ui_services.h"
+#include "start/qt_services.h"
 #include "window_fixture.h"
 
 namespace zarvo {

@@ -21,8 +21,8 @@
 #include "preview2_window.h"
 #include "preview3_window.h"
 #include "qt_printers.h"
-#include "qt_services.h"
 #include "speech/announcer.h"
+#include "start/qt_services.h"
 #include "window_driver.h"
 
 namespace zarvo {

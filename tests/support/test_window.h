@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "control_table.h"
-#include "form_window.h"
+#include "window/control_table.h"
+#include "window/form_window.h"
 
 namespace zarvo::testing {
 

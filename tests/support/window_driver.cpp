@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "button_board.h"
 #include "qt_printers.h"
 #include "string_conversion.h"
+#include "window/button_board.h"
 
 namespace zarvo::testing {
 

@@ -17,7 +17,7 @@
 #include "board_fixture.h"
 #include "controls/drop_down_list.h"
 #include "controls/wrapping_button.h"
-#include "form_window.h"
+#include "window/form_window.h"
 
 namespace zarvo::testing {
 

@@ -1,6 +1,7 @@
 #include "controls/cell_button.h"
 
 #include "controls/designed_look.h"
+#include "string_conversion.h"
 
 namespace zarvo {
 namespace {
@@ -21,7 +22,35 @@ QPalette cellPalette()
     return pinned;
 }
 
+const QString& blackCaption()
+{
+    static const QString caption = toQt(kBlackPiece);
+    return caption;
+}
+
+const QString& whiteCaption()
+{
+    static const QString caption = toQt(kWhitePiece);
+    return caption;
+}
+
 }  // namespace
+
+// Captions are compared, not converted, so reading a cell allocates nothing.
+std::string_view CellButton::textOf(const QString& caption)
+{
+    if (caption == blackCaption())
+        return kBlackPiece;
+    if (caption == whiteCaption())
+        return kWhitePiece;
+    return kEmptyCell;
+}
+
+const QString& CellButton::captionOf(std::string_view text)
+{
+    static const QString empty;
+    return text == kBlackPiece ? blackCaption() : text == kWhitePiece ? whiteCaption() : empty;
+}
 
 CellButton::CellButton(CellIndex index, const QString& caption, const FontSpec& font, QWidget* parent)
     : QPushButton(caption, parent)

@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 
+#include <string_view>
+
 #include "board_vocabulary.h"
-#include "control_table.h"
+#include "controls/control_options.h"
 
 namespace zarvo {
 
@@ -16,6 +18,13 @@ public:
     CellButton(CellIndex index, const QString& caption, const FontSpec& font, QWidget* parent);
 
     CellIndex index() const { return index_; }
+    // The cell text the caption stands for: the captions are the board.
+    std::string_view cellText() const { return textOf(text()); }
+
+    // A caption as a cell text, and back. Only the three cell texts are ever written, so any
+    // other caption is none of the pieces.
+    static std::string_view textOf(const QString& caption);
+    static const QString& captionOf(std::string_view text);
 
 private:
     CellIndex index_;

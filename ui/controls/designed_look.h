@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "control_table.h"
+#include "controls/control_options.h"
 
 namespace zarvo {
 

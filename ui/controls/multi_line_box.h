@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "control_table.h"
+#include "controls/control_options.h"
 
 namespace zarvo {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "control_table.h"
+#include "controls/control_options.h"
 
 namespace zarvo {
 

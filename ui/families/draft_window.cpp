@@ -5,8 +5,8 @@
 
 #include "families/score_line.h"
 #include "name_isolation.h"
-#include "shown_text.h"
 #include "spoken_turn.h"
+#include "window/shown_text.h"
 
 namespace zarvo {
 

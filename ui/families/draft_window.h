@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "form_window.h"
+#include "window/form_window.h"
 
 namespace zarvo {
 

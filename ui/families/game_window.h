@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/drop_down_list.h"
-#include "form_window.h"
 #include "game_state.h"
+#include "window/form_window.h"
 
 namespace zarvo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shown_text.h"
+#include "window/shown_text.h"
 
 namespace zarvo {
 

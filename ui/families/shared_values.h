@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "control_table.h"
+#include "window/control_table.h"
 
 namespace zarvo {
 

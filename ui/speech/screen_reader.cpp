@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "button_board.h"
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
 #include "controls/wrapping_button.h"
@@ -39,7 +38,7 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const auto* cell = static_cast<const CellButton*>(widget());
-        return toQt(spokenCell(cell->index(), ButtonBoard::textOf(cell->text())));
+        return toQt(spokenCell(cell->index(), cell->cellText()));
     }
 
     QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }

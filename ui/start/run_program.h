@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "qt_services.h"
 #include "start/program_info.h"
+#include "start/qt_services.h"
 
 namespace zarvo {
 

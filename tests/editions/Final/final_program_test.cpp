@@ -14,8 +14,8 @@
 #include "final_window.h"
 #include "modal_driver.h"
 #include "qt_printers.h"
-#include "qt_services.h"
 #include "speech/announcer.h"
+#include "start/qt_services.h"
 #include "window_driver.h"
 
 namespace zarvo {

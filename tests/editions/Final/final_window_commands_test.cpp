@@ -1,5 +1,5 @@
-#include "credits.h"
 #include "final_window.h"
+#include "window/credits.h"
 #include "window_fixture.h"
 
 namespace zarvo {

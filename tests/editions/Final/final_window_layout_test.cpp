@@ -4,9 +4,9 @@
 #include <QMenuBar>
 
 #include "controls/wrapping_button.h"
-#include "credits.h"
 #include "final_window.h"
 #include "string_conversion.h"
+#include "window/credits.h"
 #include "window_fixture.h"
 
 namespace zarvo {

@@ -2,8 +2,8 @@
 
 #include "final_window.h"
 #include "reading_order.h"
-#include "shown_text.h"
 #include "string_conversion.h"
+#include "window/shown_text.h"
 #include "window_fixture.h"
 
 namespace zarvo {

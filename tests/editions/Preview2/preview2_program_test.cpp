@@ -14,7 +14,7 @@
 #include "modal_driver.h"
 #include "preview2_window.h"
 #include "qt_printers.h"
-#include "qt_services.h"
+#include "start/qt_services.h"
 #include "window_driver.h"
 
 namespace zarvo {

@@ -10,9 +10,9 @@
 #include "case_name.h"
 #include "controls/one_line_box.h"
 #include "controls/wrapping_button.h"
-#include "locale_clock.h"
 #include "named.h"
 #include "preview2_window.h"
+#include "start/locale_clock.h"
 #include "window_fixture.h"
 
 namespace zarvo::testing {

@@ -9,7 +9,7 @@
 #include "modal_driver.h"
 #include "preview3_window.h"
 #include "qt_printers.h"
-#include "qt_services.h"
+#include "start/qt_services.h"
 
 namespace zarvo {
 namespace {

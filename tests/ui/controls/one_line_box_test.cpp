@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "families/shared_values.h"
-#include "locale_clock.h"
+#include "start/locale_clock.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "control_patch.h"
+#include "window/control_patch.h"
 
 #include <algorithm>
 #include <cassert>

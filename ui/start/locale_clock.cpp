@@ -1,4 +1,4 @@
-#include "locale_clock.h"
+#include "start/locale_clock.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "form_builder.h"
+#include "window/form_builder.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control_table.h"
+#include "window/control_table.h"
 
 namespace zarvo {
 

@@ -3,27 +3,13 @@
 #include <array>
 #include <span>
 
+#include "controls/control_options.h"
+
 namespace zarvo {
 
 // A window described as data: its controls and menus in tables, built by one builder.
 
 enum class ControlKind { Frame, PushButton, DropDownList, OptionButton, Label, TextBox, CellGrid };
-
-enum ControlOption : unsigned {
-    Disabled = 1u << 0,
-    ReadOnly = 1u << 1,
-    MultiLine = 1u << 2,
-    Centred = 1u << 3,
-    ButtonFace = 1u << 4,  // background in the button-face colour
-};
-
-// A font by its families, the designed one first and then the stand-ins to try where it is
-// missing; no family means the window's own font.
-struct FontSpec {
-    std::span<const char* const> families = {};
-    double points = 0;
-    bool bold = false;
-};
 
 // One control. Positions and sizes are in twips from the container's client area. Controls are
 // created in table order, so a later control lies above an earlier one it overlaps. The cell grid

@@ -1,4 +1,4 @@
-#include "qt_services.h"
+#include "start/qt_services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-#include "locale_clock.h"
-#include "shown_text.h"
+#include "start/locale_clock.h"
 #include "string_conversion.h"
+#include "window/shown_text.h"
 
 namespace zarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "window/form_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +16,10 @@
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
 #include "controls/one_line_box.h"
-#include "credits.h"
-#include "form_builder.h"
 #include "speech/announcer.h"
 #include "string_conversion.h"
+#include "window/credits.h"
+#include "window/form_builder.h"
 
 namespace zarvo {
 

@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "window/form_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "button_board.h"
-#include "control_table.h"
 #include "ui_services.h"
+#include "window/button_board.h"
+#include "window/control_table.h"
 
 class QAction;
 class QAbstractButton;

@@ -1,4 +1,4 @@
-#include "credits.h"
+#include "window/credits.h"
 
 namespace zarvo {
 namespace {

@@ -18,9 +18,6 @@ public:
     std::string_view cellText(CellIndex cell) const override;
     void setCellText(CellIndex cell, std::string_view text) override;
 
-    // The cell text a caption stands for.
-    static std::string_view textOf(const QString& caption);
-
 private:
     std::array<QPushButton*, kCellCount> cells_;
 };

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "board_vocabulary.h"
-#include "control_table.h"
+#include "window/control_table.h"
 
 class QPushButton;
 
