@@ -8,6 +8,7 @@
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
 #include "controls/wrapping_button.h"
+#include "open_box.h"
 #include "speech/announcer.h"
 #include "speech/line_edit_accessible.h"
 #include "spoken_turn.h"
@@ -15,15 +16,6 @@
 
 namespace zarvo {
 namespace {
-
-// A screen reader's action on the main window waits, as a click does, while a box of the program
-// is open over it: the box holds back the mouse and the keys, but not these. A press runs no
-// handler then (form_window.cpp), but a pick or a check would change what the window shows.
-bool waitsForABox(const QWidget& widget)
-{
-    const QWidget* box = QApplication::activeModalWidget();
-    return box && box != widget.window();
-}
 
 // A cell as a screen reader meets it: a button named by its place and content, which presses. The
 // name is read off the caption when asked, so that the captions stay the only board.
@@ -46,7 +38,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction()) {
-            if (!waitsForABox(*widget()))
+            if (!aBoxIsOpenOver(*widget()))
                 static_cast<CellButton*>(widget())->click();
         } else {
             QAccessibleWidget::doAction(action);
@@ -82,7 +74,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == toggleAction() || action == pressAction()) {
-            if (widget()->isEnabled() && !waitsForABox(*widget()))
+            if (widget()->isEnabled() && !aBoxIsOpenOver(*widget()))
                 static_cast<WrappingOptionButton*>(widget())->click();
         } else {
             QAccessibleWidget::doAction(action);
@@ -141,7 +133,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == showMenuAction()) {
-            if (!waitsForABox(*widget()))
+            if (!aBoxIsOpenOver(*widget()))
                 static_cast<DropDownList*>(widget())->showPopup();
         } else {
             QAccessibleWidget::doAction(action);

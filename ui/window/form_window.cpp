@@ -16,6 +16,7 @@
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
 #include "controls/one_line_box.h"
+#include "open_box.h"
 #include "speech/announcer.h"
 #include "string_conversion.h"
 #include "window/credits.h"
@@ -72,22 +73,14 @@ void FormWindow::wrongKind(std::string_view name, const char* kind) const
     qFatal("%s: \"%.*s\" is not a %s", qPrintable(objectName()), static_cast<int>(name.size()), name.data(), kind);
 }
 
-namespace {
-
-// A person's input reaches a handler only while no box of the program is open. A modal box blocks
-// the mouse and the keys, but not a screen reader's actions, which would otherwise run a handler,
-// a whole turn, inside the box.
-bool noBoxIsOpen() { return QApplication::activeModalWidget() == nullptr; }
-
-std::function<void()> unlessABoxIsOpen(std::function<void()> handler)
+// A person's input reaches a handler only while no box of the program is open.
+std::function<void()> FormWindow::unlessABoxIsOpen(std::function<void()> handler) const
 {
-    return [handler = std::move(handler)] {
-        if (noBoxIsOpen())
+    return [this, handler = std::move(handler)] {
+        if (!aBoxIsOpenOver(*this))
             handler();
     };
 }
-
-}  // namespace
 
 QAction* FormWindow::menuItem(std::string_view name) const { return control<QAction>(name); }
 
@@ -110,12 +103,12 @@ void FormWindow::onClick(std::string_view name, std::function<void()> handler)
         connect(button, &QAbstractButton::clicked, this, unlessABoxIsOpen(std::move(handler)));
     } else {
         QAction* item = menuItem(name);
-        connect(item, &QAction::triggered, this, [item, handler = std::move(handler)](bool checked) {
+        connect(item, &QAction::triggered, this, [this, item, handler = std::move(handler)](bool checked) {
             if (item->isCheckable()) {
                 const QSignalBlocker quiet(item);
                 item->setChecked(!checked);
             }
-            if (noBoxIsOpen())
+            if (!aBoxIsOpenOver(*this))
                 handler();
         });
     }
@@ -131,8 +124,8 @@ void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
     auto* group = new QButtonGroup(this);
     for (int index = 0; index < kCellCount; ++index)
         group->addButton(cells_[static_cast<std::size_t>(index)], index);
-    connect(group, &QButtonGroup::idClicked, this, [handler = std::move(handler)](int index) {
-        if (noBoxIsOpen())
+    connect(group, &QButtonGroup::idClicked, this, [this, handler = std::move(handler)](int index) {
+        if (!aBoxIsOpenOver(*this))
             handler(static_cast<CellIndex>(index));
     });
 }

@@ -94,6 +94,7 @@ protected:
 
 private:
     QObject* named(std::string_view name) const;
+    std::function<void()> unlessABoxIsOpen(std::function<void()> handler) const;
     [[noreturn]] void wrongKind(std::string_view name, const char* kind) const;
 
     UiServices& services_;
