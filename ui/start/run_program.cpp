@@ -36,78 +36,90 @@ bool choosePlatform(const CommandLine& line)
 // it write straight to the standard error (the X library's "Authorization required, ...", the
 // Wayland library's "error: ..."), in a file of its own: a platform that cannot be opened makes Qt
 // print several lines and abort, where the program prints one line, with those reasons in it, and
-// ends with status 1. Once the application stands both are passed on.
-const ProgramInfo* startingProgram = nullptr;
-QtMessageHandler passOn = nullptr;
-std::vector<std::pair<QtMsgType, QString>> held;
-std::FILE* heldErrors = nullptr;
-int standardError = -1;
-
-void holdStandardError()
-{
-    std::fflush(stderr);
-    heldErrors = std::tmpfile();
-    standardError = dup(STDERR_FILENO);
-    if (!heldErrors || standardError < 0 || dup2(fileno(heldErrors), STDERR_FILENO) < 0) {
-        if (heldErrors)
-            std::fclose(std::exchange(heldErrors, nullptr));
-        if (standardError >= 0)
-            close(std::exchange(standardError, -1));
+// ends with status 1. Once the application stands, the holder's end passes both on.
+class HeldMessages {
+public:
+    explicit HeldMessages(const ProgramInfo& program)
+        : program_(program)
+    {
+        holding_ = this;
+        passOn_ = qInstallMessageHandler(holdOrEnd);
+        holdStandardError();
     }
-}
-
-// The standard error back where it was, and what was written to it meanwhile.
-std::string releaseStandardError()
-{
-    if (!heldErrors)
-        return {};
-    std::fflush(stderr);
-    dup2(standardError, STDERR_FILENO);
-    close(std::exchange(standardError, -1));
-    std::string written;
-    std::rewind(heldErrors);
-    for (int c = std::fgetc(heldErrors); c != EOF; c = std::fgetc(heldErrors))
-        written += static_cast<char>(c);
-    std::fclose(std::exchange(heldErrors, nullptr));
-    return written;
-}
-
-void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        held.emplace_back(type, message);
-        return;
+    ~HeldMessages()
+    {
+        std::fputs(releaseStandardError().c_str(), stderr);
+        qInstallMessageHandler(passOn_);
+        holding_ = nullptr;
+        for (const auto& [type, message] : std::exchange(held_, {}))
+            passOn_ ? passOn_(type, QMessageLogContext(), message)
+                    : qt_message_output(type, QMessageLogContext(), message);
     }
-    // Qt's complaints before the last say what went wrong with each window system tried, on one
-    // line; the last only that nothing could start.
-    QStringList complaints;
-    for (const auto& [heldType, heldMessage] : held)
-        complaints << heldMessage.section(u'\n', 0, 0);
-    QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
-    QStringList written = QString::fromLocal8Bit(releaseStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    for (QString& line : written)
-        line = line.trimmed();
-    written.removeAll(QString());
-    if (!written.isEmpty())
-        why += QStringLiteral(" (") + written.join(QStringLiteral("; ")) + u')';
-    std::fputs(noDisplayLine(*startingProgram, "and none could be opened: " + why.toStdString()).c_str(), stderr);
-    std::_Exit(EXIT_FAILURE);
-}
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
 
-void holdMessages(const ProgramInfo& program)
-{
-    startingProgram = &program;
-    passOn = qInstallMessageHandler(holdOrEnd);
-    holdStandardError();
-}
+private:
+    void holdStandardError()
+    {
+        std::fflush(stderr);
+        heldErrors_ = std::tmpfile();
+        standardError_ = dup(STDERR_FILENO);
+        if (!heldErrors_ || standardError_ < 0 || dup2(fileno(heldErrors_), STDERR_FILENO) < 0) {
+            if (heldErrors_)
+                std::fclose(std::exchange(heldErrors_, nullptr));
+            if (standardError_ >= 0)
+                close(std::exchange(standardError_, -1));
+        }
+    }
 
-void passOnHeldMessages()
-{
-    std::fputs(releaseStandardError().c_str(), stderr);
-    qInstallMessageHandler(passOn);
-    for (const auto& [type, message] : std::exchange(held, {}))
-        passOn ? passOn(type, QMessageLogContext(), message) : qt_message_output(type, QMessageLogContext(), message);
-}
+    // The standard error back where it was, and what was written to it meanwhile.
+    std::string releaseStandardError()
+    {
+        if (!heldErrors_)
+            return {};
+        std::fflush(stderr);
+        dup2(standardError_, STDERR_FILENO);
+        close(std::exchange(standardError_, -1));
+        std::string written;
+        std::rewind(heldErrors_);
+        for (int c = std::fgetc(heldErrors_); c != EOF; c = std::fgetc(heldErrors_))
+            written += static_cast<char>(c);
+        std::fclose(std::exchange(heldErrors_, nullptr));
+        return written;
+    }
+
+    static void holdOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        HeldMessages& self = *holding_;
+        if (type != QtFatalMsg) {
+            self.held_.emplace_back(type, message);
+            return;
+        }
+        // Qt's complaints before the last say what went wrong with each window system tried, on one
+        // line; the last only that nothing could start.
+        QStringList complaints;
+        for (const auto& [heldType, heldMessage] : self.held_)
+            complaints << heldMessage.section(u'\n', 0, 0);
+        QString why = complaints.isEmpty() ? message.section(u'\n', 0, 0) : complaints.join(QStringLiteral("; "));
+        QStringList written = QString::fromLocal8Bit(self.releaseStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        for (QString& line : written)
+            line = line.trimmed();
+        written.removeAll(QString());
+        if (!written.isEmpty())
+            why += QStringLiteral(" (") + written.join(QStringLiteral("; ")) + u')';
+        std::fputs(noDisplayLine(self.program_, "and none could be opened: " + why.toStdString()).c_str(), stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    // Qt's message handler is a plain function: this is its one way back to the holder.
+    static inline HeldMessages* holding_ = nullptr;
+
+    const ProgramInfo& program_;
+    QtMessageHandler passOn_ = nullptr;
+    std::vector<std::pair<QtMsgType, QString>> held_;
+    std::FILE* heldErrors_ = nullptr;
+    int standardError_ = -1;
+};
 
 // What the command line asks before any window, and the status the program then ends with.
 std::optional<int> answerBeforeAnyWindow(const CommandLine& line, const ProgramInfo& program)
@@ -143,9 +155,10 @@ ProgramStart::ProgramStart(int argc, char** argv, const ProgramInfo& program)
         pointers_.push_back(argument.data());
     pointers_.push_back(nullptr);
     argumentCount_ = static_cast<int>(arguments_.size());
-    holdMessages(program);
-    application_ = std::make_unique<QApplication>(argumentCount_, pointers_.data());
-    passOnHeldMessages();
+    {
+        const HeldMessages holding(program);
+        application_ = std::make_unique<QApplication>(argumentCount_, pointers_.data());
+    }
     integrateWithDesktop();
     QApplication::setApplicationName(QString::fromUtf8(program.programName));
     QApplication::setApplicationVersion(QString::fromUtf8(program.version));
