@@ -36,6 +36,8 @@ class Case:
     said: tuple = ()  # what the one line on the standard error must hold
     not_said: tuple = ()
     runtime_folder: bool = True  # XDG_RUNTIME_DIR is set, as in a desktop session; not over ssh or su
+    environment: tuple = ()  # further variables, as (name, value)
+    errors_hold: tuple = ()  # what the standard error holds once the program has started, in this order
 
 
 CASES = [
@@ -50,6 +52,13 @@ CASES = [
                                                              "Authorization required")),
     Case("DisplayOptionAlone", ("-display", "{display}"), display="own", status="starts"),
     Case("UnknownArgumentsIgnored", ("--bogus", "stray", "-style"), display="own in DISPLAY", status="starts"),
+    # -platform names the window system on its own, as --help says, with no display variable.
+    Case("PlatformOptionAlone", ("-platform", "offscreen"), status="keeps running"),
+    # Qt's lines from while the platform was chosen, held then, and from after the start-up: the
+    # standard error is given back with what it held.
+    Case("StandardErrorAfterStartUp", display="own in DISPLAY", status="starts",
+         environment=(("QT_DEBUG_PLUGINS", "1"),),
+         errors_hold=('plugins/platforms"', 'plugins/styles"', 'plugins/accessible"')),
 ]
 
 
@@ -88,14 +97,35 @@ class CommandLine(unittest.TestCase):
                 env["DISPLAY"] = display
             if case.display == "refusing":
                 env["XAUTHORITY"] = os.path.join(work, "no-cookie")  # the program lacks the cookie
+        env.update(case.environment)
         command = [PROGRAM] + [argument.format(display=display) for argument in case.arguments]
         if without_wayland:
             command = hiding_wayland(command)
 
+        errors_path = os.path.join(work, "errors")
         if case.status == "starts":
-            program = session.spawn(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            with open(errors_path, "w") as errors:
+                program = session.spawn(command, env=env, stdout=subprocess.DEVNULL, stderr=errors)
             self.assertIsNotNone(session.window(PROMPT), f"{command}: no name prompt came up")
             self.assertIsNone(program.poll(), f"{command}: ended with status {program.returncode}")
+            x_session.end(program)
+            with open(errors_path, errors="replace") as errors:
+                written = errors.read()
+            at = 0
+            for part in case.errors_hold:
+                found = written.find(part, at)
+                self.assertGreaterEqual(found, 0, f"{part!r} not on the standard error after {written[:at][-200:]!r}")
+                at = found + len(part)
+            return
+        if case.status == "keeps running":
+            with open(errors_path, "w") as errors:
+                program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
+                                           start_new_session=True)
+            self.addCleanup(x_session.end, program)
+            with self.assertRaises(subprocess.TimeoutExpired, msg=f"{command}: ended"):
+                program.wait(timeout=3)
+            with open(errors_path, errors="replace") as errors:
+                self.assertNotIn("needs a graphical display", errors.read())
             return
         done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=20)
         self.assertEqual(done.returncode, case.status, done.stdout + done.stderr)
