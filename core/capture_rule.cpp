@@ -50,7 +50,6 @@ Capture captureLines(CellBoard& board, CellIndex cell, bool blackToMove, Capture
                 if (mode == CaptureMode::Apply)
                     writeLine(board, closing, cell, d, mover);
                 capture.score = static_cast<std::int16_t>(capture.score + (closing - cell) / d);
-                capture.turned += (closing - cell) / d - 1;
                 break;
             }
         }

@@ -16,7 +16,6 @@ enum class OccupiedCell { Refused, Overwritten };
 struct Capture {
     bool captured = false;  // at least one line
     std::int16_t score = 0;  // over the captured lines: pieces turned + 1
-    int turned = 0;  // the opponent's pieces turned, over all captured lines
     bool operator==(const Capture&) const = default;
 };
 
