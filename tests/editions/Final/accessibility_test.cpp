@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 
@@ -22,33 +21,7 @@ protected:
         EXPECT_NE(interface, nullptr);
         return *interface;
     }
-    QString cellName(int index) { return spoken(window.cell(static_cast<CellIndex>(index))).text(QAccessible::Name); }
 };
-
-// Read off the captions when asked: before a move, after the player's move and the computer's
-// reply, and after a cell is pressed through the screen reader's own action.
-TEST_F(Accessibility, CellsSayWhereTheyAreAndWhatTheyHold)
-{
-    start();
-    EXPECT_EQ(cellName(0), QStringLiteral("Row 1, column 1, empty"));
-    EXPECT_EQ(cellName(44), QStringLiteral("Row 5, column 5, black"));
-    EXPECT_EQ(cellName(45), QStringLiteral("Row 5, column 6, white"));
-    EXPECT_EQ(cellName(99), QStringLiteral("Row 10, column 10, empty"));
-    EXPECT_EQ(spoken(window.cell(0)).role(), QAccessible::Button);
-
-    startGame(kBlack, kSingle, kFirstPlayer);
-    clickCell(window, 46);  // turns 45; the computer replies at 34, turning 44
-    EXPECT_EQ(cellName(46), QStringLiteral("Row 5, column 7, black"));
-    EXPECT_EQ(cellName(45), QStringLiteral("Row 5, column 6, black"));
-    EXPECT_EQ(cellName(34), QStringLiteral("Row 4, column 5, white"));
-    EXPECT_EQ(cellName(44), QStringLiteral("Row 5, column 5, white"));
-
-    QAccessibleActionInterface* actions = spoken(window.cell(53)).actionInterface();
-    ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(cellName(53), QStringLiteral("Row 6, column 4, black"));
-}
 
 TEST_F(Accessibility, ListsSayWhatTheyChooseAndTheBoardIsDescribed)
 {

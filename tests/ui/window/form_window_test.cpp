@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "case_name.h"
 #include "controls/drop_down_list.h"
 #include "modal_driver.h"
 #include "scripted_ui_services.h"
@@ -111,6 +114,63 @@ TEST_F(FormWindowTest, AnAnnouncedCaptionIsShownLiterallyAndToldWhenItChanges)
     EXPECT_EQ(script.phrases(), (std::vector<std::string> {"Ann & Bo, go", "Computer 4, 5. Go"}));
     window.setAnnouncedCaption("cmdStart", QStringLiteral("& more"));
     EXPECT_EQ(window.control<QPushButton>("cmdStart")->text(), QStringLiteral("&& more"));
+}
+
+// Enter presses the default button while it is enabled, wherever the focus is in the window but
+// on another push button: a list's field, a text box, the default button itself.
+struct EnterCase {
+    const char* name;
+    const char* focus;  // a control, or "cell" for cell 0
+    bool defaultEnabled;
+    bool pressed;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
+
+class EnterRule : public FormWindowTest, public ::testing::WithParamInterface<EnterCase> { };
+
+TEST_P(EnterRule, PressesTheDefaultButtonOnlyWhereItShould)
+{
+    const EnterCase& c = GetParam();
+    wireAll();
+    window.control<QPushButton>("cmdStart")->setEnabled(c.defaultEnabled);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* focus = std::string_view(c.focus) == "cell" ? window.cell(0) : window.control<QWidget>(c.focus);
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus->focusProxy() ? focus->focusProxy() : focus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const bool pressed = std::ranges::count(window.handled, "cmdStart") == 1;
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_EQ(std::ranges::count(window.handled, "cell 0"), 0) << "Enter is not Space";
+}
+
+INSTANTIATE_TEST_SUITE_P(FormWindow, EnterRule,
+    ::testing::Values(
+        //        name                   focus        enabled pressed
+        EnterCase {"InAListsField", "cobChoice", true, true}, EnterCase {"InATextBox", "txtNow", true, true},
+        EnterCase {"OnTheDefaultButton", "cmdStart", true, true},
+        EnterCase {"OnAnotherPushButton", "cell", true, false},
+        EnterCase {"WhileTheDefaultIsDisabled", "cobChoice", false, false}),
+    CaseName {});
+
+// The arrow keys move the focus to the neighbouring cell; Space presses the cell with the focus.
+TEST_F(FormWindowTest, ArrowKeysCrossTheBoardAndSpacePresses)
+{
+    wireAll();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.cell(44)->setFocus();
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(45));
+    press(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(55));
+    press(Qt::Key_Right);
+    press(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), window.cell(46));
+    press(Qt::Key_Space);
+    EXPECT_EQ(window.handled, std::vector<std::string> {"cell 46"});
 }
 
 // On a cell, S says the window's score and R the last phrase again; not from elsewhere.
