@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "qt_printers.h"
 #include "window_driver.h"
 
 namespace zarvo {
@@ -110,6 +113,65 @@ TEST_F(DropDownListTest, TypingAnItemsTextChoosesNothing)
     }
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(changes.count(), 10);  // one per character typed
+}
+
+// Typing in a cleared field shows what was typed and nothing else: no completer, on the list or
+// on its field, fills in an item's text, which would look chosen though nothing was.
+TEST_F(DropDownListTest, TypingShowsNoItemAsThoughChosen)
+{
+    EXPECT_EQ(list.completer(), nullptr);
+    EXPECT_EQ(list.lineEdit()->completer(), nullptr);
+    list.setFocus();
+    list.lineEdit()->clear();
+    QTest::keyClicks(list.lineEdit(), QStringLiteral("W"));
+    EXPECT_EQ(list.lineEdit()->text(), QStringLiteral("W"));
+    EXPECT_FALSE(list.lineEdit()->hasSelectedText());
+    EXPECT_EQ(list.selectedPosition(), -1);
+}
+
+// Tabbed into, the field selects nothing, so that the next pick has no selection to clear and a
+// screen reader says only the item.
+TEST_F(DropDownListTest, TabbingIntoTheListSelectsNothingInItsField)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QWidget::setTabOrder(&other, &list);
+    other.setFocus();
+    QTest::keyClick(&other, Qt::Key_Tab);
+    ASSERT_TRUE(list.hasFocus());
+    EXPECT_FALSE(list.lineEdit()->hasSelectedText()) << list.lineEdit()->selectedText().toStdString();
+}
+
+// A popup opened before any screen reader asked for it is named after its list all the same, with
+// the mouse or with the keyboard.
+TEST(DropDownListPopup, IsNamedAfterItsListHoweverItFirstOpens)
+{
+    struct Case {
+        const char* name;
+        bool withTheMouse;
+    };
+    for (const Case& c : {Case {"Mouse", true}, Case {"Keyboard", false}}) {
+        SCOPED_TRACE(c.name);
+        QWidget page;
+        DropDownList list(QStringLiteral("Play As..."), &page);
+        list.addItemAt(0, QStringLiteral("Black"));
+        list.setAccessibleName(QStringLiteral("Colour you play"));
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        if (c.withTheMouse) {
+            QStyleOptionComboBox option;
+            option.initFrom(&list);
+            const QRect arrow
+                = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
+            QTest::mouseClick(&list, Qt::LeftButton, {}, arrow.center());
+        } else {
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_F4);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.view()->isVisible(); }));
+        EXPECT_EQ(list.view()->accessibleName(), QStringLiteral("Colour you play"));
+        list.hidePopup();
+    }
 }
 
 // Texts wider than the field, as with a large default font: whatever the program or a pick puts
