@@ -24,6 +24,7 @@ public:
     }
     void endProgram() override { }
     void announce(std::string_view) override { }
+    void answer(std::string_view) override { }
     void repeatLastPhrase() override { }
     std::string inputBox(std::string_view, std::string_view) override { return "Bench"; }
     QString shortDate() override { return {}; }
@@ -117,6 +118,7 @@ public:
     }
     void endProgram() override { }
     void announce(std::string_view phrase) override { announcer_->announce(toQt(phrase)); }
+    void answer(std::string_view phrase) override { announcer_->answer(toQt(phrase)); }
     void repeatLastPhrase() override { announcer_->repeatLast(); }
     void speakIn(Announcer& announcer) override { announcer_ = &announcer; }
     std::string inputBox(std::string_view, std::string_view) override { return "Bench"; }

@@ -13,6 +13,16 @@ namespace zarvo {
 // and reading or writing a cell never allocates.
 class ArrayBoard final : public CellBoard {
 public:
+    ArrayBoard() = default;
+    // A copy of any board, for asking a rule what a move would do without changing the game.
+    static ArrayBoard copyOf(const CellBoard& board)
+    {
+        ArrayBoard copy;
+        for (CellIndex cell = 0; cell < kCellCount; ++cell)
+            copy.setCellText(cell, board.cellText(cell));
+        return copy;
+    }
+
     std::string_view cellText(CellIndex cell) const override { return cells_[index(cell)]; }
     void setCellText(CellIndex cell, std::string_view text) override { cells_[index(cell)].assign(text); }
 

@@ -47,20 +47,13 @@ void showResultBetweenPlayers(const GameState& state, Services& services)
     showResult(services, isolated(winner) + ", you win !", "Congratulations !!!");
 }
 
-// The turn as a screen reader tells it, before any result box. Against the computer the player
-// knows the cell they played: the phrase is the reply and the counts. Between two players it is
-// who moved where, the counts and who is next.
+// The turn as a screen reader tells it, before any result box.
 std::string spokenTurn(const GameState& state, CellIndex cell, const PieceCounts& counts)
 {
-    if (state.SinglePlayer) {
-        if (!state.PlayerMoved)
-            return std::string(kNotAMove);
-        return spokenComputerMove(state.MoveMade, state.BestCell) + " " + spokenCounts(counts);
-    }
-    if (!state.MoveMade)
-        return std::string(kNotAMove);
-    return spokenMove(spokenPlayer(state, !state.BlackToMove), cell) + " " + spokenCounts(counts) + " "
-        + spokenNext(spokenPlayer(state, state.BlackToMove));
+    if (state.SinglePlayer)
+        return spokenTurnAgainstComputer(state.PlayerMoved, state.MoveMade, state.BestCell, counts);
+    return spokenTurnBetweenPlayers(
+        state.MoveMade, spokenPlayer(state, !state.BlackToMove), cell, counts, spokenPlayer(state, state.BlackToMove));
 }
 
 }  // namespace

@@ -3,25 +3,15 @@
 #include "name_isolation.h"
 
 namespace zarvo {
-namespace {
 
-std::string rowAndColumn(CellIndex cell)
+std::string spokenPlace(CellIndex cell)
 {
     return std::to_string(rowOf(cell) + 1) + ", " + std::to_string(columnOf(cell) + 1);
 }
 
-}  // namespace
-
-std::string spokenCell(CellIndex cell, std::string_view text)
-{
-    const bool piece = text == kBlackPiece || text == kWhitePiece;
-    return "Row " + std::to_string(rowOf(cell) + 1) + ", column " + std::to_string(columnOf(cell) + 1) + ", "
-        + std::string(piece ? colourName(text == kBlackPiece) : "empty");
-}
-
 std::string spokenMove(std::string_view who, CellIndex cell)
 {
-    return std::string(who) + " " + rowAndColumn(cell) + ".";
+    return std::string(who) + " " + spokenPlace(cell) + ".";
 }
 
 std::string spokenComputerMove(bool moved, CellIndex cell)
@@ -39,6 +29,31 @@ std::string spokenNext(std::string_view who) { return std::string(who) + " to pl
 std::string spokenScore(const PieceCounts& counts, std::string_view next)
 {
     return spokenCounts(counts) + " " + spokenNext(next);
+}
+
+std::string spokenTurnAgainstComputer(bool playerMoved, bool computerMoved, CellIndex reply, const PieceCounts& counts)
+{
+    if (!playerMoved)
+        return std::string(kNotAMove);
+    return (computerMoved ? spokenPlace(reply) + "." : std::string("Passes.")) + " " + spokenCounts(counts);
+}
+
+std::string spokenTurnBetweenPlayers(
+    bool moved, std::string_view mover, CellIndex cell, const PieceCounts& counts, std::string_view next)
+{
+    if (!moved)
+        return std::string(kNotAMove);
+    return spokenMove(mover, cell) + " " + spokenCounts(counts) + " " + spokenNext(next);
+}
+
+std::string spokenPreviewTurn(
+    bool placed, bool black, CellIndex cell, const PieceCounts& counts, std::optional<bool> nextBlack)
+{
+    std::string said
+        = placed ? spokenMove(capitalisedColourName(black), cell) + " " + spokenCounts(counts) : std::string(kNotAMove);
+    if (nextBlack)
+        said += " " + spokenNext(capitalisedColourName(*nextBlack));
+    return said;
 }
 
 std::string spokenName(std::string_view name, bool black)

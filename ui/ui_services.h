@@ -26,7 +26,10 @@ public:
     // Tells a screen reader a phrase once it has worked through the changes of the whole board,
     // just enabled or disabled (Announcer::announceOnceTheBoardSettles).
     virtual void announceOnceTheBoardSettles(std::string_view phrase) { announce(phrase); }
-    // Says the last phrase told again, or that there was none.
+    // Says an answer to what the listener asked on the board: at once, but it is no news, so it
+    // is not the phrase that repeatLastPhrase says.
+    virtual void answer(std::string_view phrase) = 0;
+    // Says the game's last phrase again, or that there was none.
     virtual void repeatLastPhrase() = 0;
 
     // Where announce() speaks: the announcer of the window these services serve. Until a window

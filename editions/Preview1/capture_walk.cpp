@@ -13,6 +13,9 @@
 
 #include <string>
 
+#include "array_board.h"
+#include "silent_services.h"
+
 namespace zarvo {
 
 void captureWalk(CellBoard& board, Services& services, CellIndex cell, bool blackToMove)
@@ -32,6 +35,16 @@ void captureWalk(CellBoard& board, Services& services, CellIndex cell, bool blac
                 MessageIcon::None, MessageButtons::Ok);
         }
     }
+}
+
+bool walkPlaces(const CellBoard& board, CellIndex cell, bool blackToMove)
+{
+    if (board.cellText(cell) != kEmptyCell)
+        return false;
+    ArrayBoard copy = ArrayBoard::copyOf(board);
+    SilentServices nobody;
+    captureWalk(copy, nobody, cell, blackToMove);
+    return copy.cellText(cell) != kEmptyCell;
 }
 
 }  // namespace zarvo

@@ -13,6 +13,7 @@ Preview1Window::Preview1Window(UiServices& services)
     onClick("mnuAbout_About", [this] { showAbout("   "); });
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
+    listenWith([this](CellIndex cell) { return walkPlaces(board(), cell, state_.BlackToMove); });
 }
 
 void Preview1Window::Load() { state_.PlayerName = promptPlayerName(services()); }
@@ -24,11 +25,7 @@ void Preview1Window::cmdChess_Click(CellIndex cell)
     const PieceCounts before = countPieces(board());
     captureWalk(board(), services(), cell, mover);
     const PieceCounts after = countPieces(board());
-    if (after == before) {
-        services().announce(kNotAMove);
-        return;
-    }
-    services().announce(spokenMove(capitalisedColourName(mover), cell) + " " + spokenCounts(after));
+    services().announce(spokenPreviewTurn(after != before, mover, cell, after));
 }
 
 // Counted afresh and kept nowhere; a full board is never judged.

@@ -22,6 +22,10 @@ Preview2Window::Preview2Window(UiServices& services)
     onChange("comSelectColours", [this] { comSelectColours_Change(); });
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
+    listenWith([this](CellIndex cell) {
+        return captureLines(board(), cell, state_.BlackToMove, CaptureMode::CountOnly, OccupiedCell::Overwritten)
+            .captured;
+    });
 }
 
 void Preview2Window::Load()
@@ -45,12 +49,8 @@ void Preview2Window::cmdChess_Click(CellIndex cell)
         state_.BlackToMove = !state_.BlackToMove;
     // The counts and the colour to move are told at once, though the score lines show them only at
     // the next tick.
-    std::string phrase = capture.captured
-        ? spokenMove(capitalisedColourName(mover), cell) + " " + spokenCounts(countPieces(board()))
-        : std::string(kNotAMove);
-    if (state_.TurnsAlternate)
-        phrase += " " + spokenNext(capitalisedColourName(state_.BlackToMove));
-    services().announce(phrase);
+    services().announce(spokenPreviewTurn(capture.captured, mover, cell, countPieces(board()),
+        state_.TurnsAlternate ? std::optional(state_.BlackToMove) : std::nullopt));
 }
 
 void Preview2Window::tmrTime_Timer()

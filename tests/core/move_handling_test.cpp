@@ -98,9 +98,9 @@ TEST_P(SpokenTurn, OnePhraseAClick)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(playTurn, SpokenTurn, ::testing::Values(
-    SpokenCase{"TheComputersReply", kStart, true, true, 46, "Computer 4, 5. Black 3, white 3."},
-    SpokenCase{"TheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46, "Computer passes. Black 4, white 2."},
-    SpokenCase{"ThePlayerOnWhite", kStart, true, false, 43, "Computer 4, 4. Black 3, white 3."},
+    SpokenCase{"TheComputersReply", kStart, true, true, 46, "4, 5. Black 3, white 3."},
+    SpokenCase{"TheComputerPasses", {{9, 44}, {8, 45, 99}}, true, true, 46, "Passes. Black 4, white 2."},
+    SpokenCase{"ThePlayerOnWhite", kStart, true, false, 43, "4, 4. Black 3, white 3."},
     SpokenCase{"AnOccupiedCell", kStart, true, true, 44, "Not a move."},
     SpokenCase{"ACellThatClosesNoLine", kStart, true, true, 0, "Not a move."},
     SpokenCase{"TwoLinesAtOnceAndWhoIsNext", {{44, 66}, {45, 56, 99}}, false, true, 46,
@@ -222,7 +222,7 @@ TEST(playTurn, TheTurnIsToldBeforeTheResult)
     Turn turn({{44}, {45}}, true, true);
     turn.script.expect(win(named("Ann"))).expect(kPlayAgain, kReplyYes);
     turn.click(46);
-    const std::vector<testing::Announcement> told {{"Computer passes. Black 3, white 0.", 0}};
+    const std::vector<testing::Announcement> told {{"Passes. Black 3, white 0.", 0}};
     EXPECT_EQ(turn.script.announced(), told);
 }
 

@@ -14,9 +14,19 @@ from orca_session import Stack
 MAIN_WINDOW = "Zarvo Chess by"
 
 
-def cell_phrase(cell, content):
+def cell_phrase(cell, content, move=False):
+    """A cell as Orca says it when the focus reaches it: its content first, whether the side to
+    move can play there, then its place."""
     row, column = divmod(cell, 10)
-    return f"Row {row + 1}, column {column + 1}, {content} push button"
+    return f"{content.capitalize()}{', a move' if move else ''}, row {row + 1}, column {column + 1} push button"
+
+
+def arrows(start, cell):
+    """The arrow keys from one cell to another, row first."""
+    row, column = divmod(start, 10)
+    to_row, to_column = divmod(cell, 10)
+    return (["Up"] * (row - to_row) + ["Down"] * (to_row - row)
+            + ["Left"] * (column - to_column) + ["Right"] * (to_column - column))
 
 
 class Player:
@@ -50,18 +60,15 @@ class Player:
         self.step("Tab onto the board", ["Tab"] * tabs, cell_phrase(99, "empty"))
         self.cell = 99
 
-    def go(self, cell, content):
+    def go(self, cell, content, move=False):
         """Walks the focus to a cell with the arrow keys, row first."""
-        row, column = divmod(self.cell, 10)
-        to_row, to_column = divmod(cell, 10)
-        keys = (["Up"] * (row - to_row) + ["Down"] * (to_row - row)
-                + ["Left"] * (column - to_column) + ["Right"] * (to_column - column))
-        self.step(f"arrows to cell {cell}", keys, cell_phrase(cell, content))
+        self.step(f"arrows to cell {cell}", arrows(self.cell, cell), cell_phrase(cell, content, move))
         self.cell = cell
 
     def play(self, cell, content, *says):
+        """Space on a cell, walked to first; an empty cell that the move takes is heard as a move."""
         if cell != self.cell:
-            self.go(cell, content)
+            self.go(cell, content, content == "empty" and not says[0].startswith("Not a move"))
         self.step(f"Space on cell {cell}", ["space"], *says)
 
     def ends(self):
@@ -90,10 +97,10 @@ def final(player):
     player.step("Tab to the date", ["Tab"], "Date read only text")
     player.enter_board(1)
     player.play(56, "empty", "Not a move.")
-    player.play(46, "empty", "Computer 4, 5. Black 3, white 3.")
-    player.step("R says it again", ["r"], "Computer 4, 5. Black 3, white 3.", only=True)
+    player.play(46, "empty", "4, 5. Black 3, white 3.")
+    player.step("R says it again", ["r"], "4, 5. Black 3, white 3.", only=True)
     player.step("S says the score and whose turn", ["s"], "Black 3, white 3. You to play.", only=True)
-    player.play(43, "empty", "Computer 6, 7. Black 3, white 5.")
+    player.play(43, "empty", "6, 7. Black 3, white 5.")
     player.play(43, "black", "Not a move.")
 
     # A game between two players that white loses whole, to hear the end.
@@ -133,7 +140,7 @@ def preview3(player):
     player.step("Tab to the date", ["Tab"], "Date read only text")
     player.enter_board(1)
     player.play(45, "black", "Not a move.")
-    player.play(36, "empty", "Computer 4, 8. Black 5, white 2.")
+    player.play(36, "empty", "4, 8. Black 5, white 2.")
 
 
 def preview2(player):
@@ -170,8 +177,8 @@ def preview1(player):
 
 # A listener's pace: a key about every two seconds, as a person takes in what was said before
 # pressing the next. At 15 characters a second, each game phrase must be heard up to its counts
-# before that next key cuts it, 2.2 s after the phrase begins (after Orca's own echo of "space",
-# which takes another 0.33 s at that rate). The start caption must be heard whole before Enter,
+# before that next key cuts it, 2.2 s after Space, whose echo ("space") Orca says first, in 0.33 s
+# at that rate. The start caption must be heard whole before Enter,
 # 2 s after the last choice: the item and the 19 characters of the caption take 1.5 s once Orca
 # has taken the key in, which leaves half a second for that on a busy machine, where a second of
 # anything said first would cut the caption short.
@@ -207,14 +214,14 @@ def final_at_a_listeners_pace(player):
     player.enter_board(1)
 
     told = []
-    for cell, said in ((46, "Computer 4, 5. Black 3, white 3."), (43, "Computer 6, 7. Black 3, white 5."),
-                       (24, "Computer 2, 5. Black 2, white 8."), (25, "Computer 4, 7. Black 2, white 10."),
-                       (4, "Computer 3, 4. Black 3, white 11.")):
-        player.go(cell, "empty")
+    for cell, said in ((46, "4, 5. Black 3, white 3."), (43, "6, 7. Black 3, white 5."),
+                       (24, "2, 5. Black 2, white 8."), (25, "4, 7. Black 2, white 10."),
+                       (4, "3, 4. Black 3, white 11.")):
+        player.go(cell, "empty", move=True)
         pressed = time.monotonic()
         player.step(f"Space on cell {cell}", ["space"], said)
         begun = stack.begins(said, after=pressed)
-        after(begun, CALM)
+        after(pressed, CALM)
         told.append((said, begun))
     stack.key("s")  # the next key, which cuts the last phrase
     stack.expect("Black 3, white 11. You to play.")
@@ -251,9 +258,9 @@ def final_screen_reader_starts_mid_game(player):
     time.sleep(1)
     stack.start_orca()
     player.cell = 46
-    player.step("R says the last phrase, told before Orca started", ["r"], "Computer 4, 5. Black 3, white 3.",
+    player.step("R says the last phrase, told before Orca started", ["r"], "4, 5. Black 3, white 3.",
                 only=True)
-    player.play(43, "empty", "Computer 6, 7. Black 3, white 5.")
+    player.play(43, "empty", "6, 7. Black 3, white 5.")
 
 
 SCENARIOS = {"Final": final, "Preview3": preview3, "Preview2": preview2, "Preview1": preview1,

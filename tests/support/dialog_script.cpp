@@ -43,14 +43,17 @@ void PrintTo(const Dialog& dialog, std::ostream* out)
 
 void PrintTo(const Announcement& announcement, std::ostream* out)
 {
-    *out << "\"" << announcement.phrase << "\" after " << announcement.afterDialogs << " dialogs";
+    static constexpr const char* kHow[] = {"now", "once the board settles", "as an answer", "repeat"};
+    *out << "\"" << announcement.phrase << "\" " << kHow[static_cast<int>(announcement.how)] << " after "
+         << announcement.afterDialogs << " dialogs";
 }
 
 std::vector<std::string> DialogScript::phrases() const
 {
     std::vector<std::string> phrases;
     for (const Announcement& announcement : announced_)
-        phrases.push_back(announcement.phrase);
+        if (announcement.how != Spoken::Repeat)
+            phrases.push_back(announcement.phrase);
     return phrases;
 }
 

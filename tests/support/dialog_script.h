@@ -24,10 +24,16 @@ struct Dialog {
 };
 void PrintTo(const Dialog& dialog, std::ostream* out);
 
+// How a window asked for a phrase to be said: as news now, as news once the board has settled,
+// as an answer to the listener that is no news, or as the last news again (which has no phrase of
+// its own here: what it says is the announcer's to know).
+enum class Spoken { Now, OnceTheBoardSettles, Answer, Repeat };
+
 // A phrase told to a screen reader, after how many dialogs.
 struct Announcement {
     std::string phrase;
     std::size_t afterDialogs = 0;
+    Spoken how = Spoken::Now;
     bool operator==(const Announcement&) const = default;
 };
 void PrintTo(const Announcement& announcement, std::ostream* out);
@@ -57,11 +63,14 @@ public:
     std::string showInput(std::string_view prompt, std::string_view title);
     void endProgram();
     // Announcements are recorded, not expected: they open nothing and await no reply.
-    void announce(std::string_view phrase) { announced_.push_back({std::string(phrase), shown_.size()}); }
+    void announce(std::string_view phrase, Spoken how = Spoken::Now)
+    {
+        announced_.push_back({std::string(phrase), shown_.size(), how});
+    }
 
     const std::vector<Dialog>& shown() const { return shown_; }
     const std::vector<Announcement>& announced() const { return announced_; }
-    // The phrases alone, in order.
+    // The phrases alone, in order, news and answers; a request to repeat is none.
     std::vector<std::string> phrases() const;
     bool programEnded() const { return programEnded_; }
     std::size_t pending() const { return expected_.size(); }

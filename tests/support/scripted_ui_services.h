@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "dialog_script.h"
-#include "spoken_turn.h"
 #include "ui_services.h"
 
 namespace zarvo::testing {
@@ -22,12 +21,14 @@ public:
         return script_.showMessage(text, title, icon, buttons);
     }
     void endProgram() override { script_.endProgram(); }
+    // Each records what the window asked for; what a repeat says is the announcer's, tested there.
     void announce(std::string_view phrase) override { script_.announce(phrase); }
-    void repeatLastPhrase() override
+    void announceOnceTheBoardSettles(std::string_view phrase) override
     {
-        const std::vector<std::string> told = script_.phrases();
-        script_.announce(told.empty() ? std::string(kNothingToRepeat) : std::string(told.back()));
+        script_.announce(phrase, Spoken::OnceTheBoardSettles);
     }
+    void answer(std::string_view phrase) override { script_.announce(phrase, Spoken::Answer); }
+    void repeatLastPhrase() override { script_.announce({}, Spoken::Repeat); }
     std::string inputBox(std::string_view prompt, std::string_view title) override
     {
         return script_.showInput(prompt, title);

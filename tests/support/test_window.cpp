@@ -39,6 +39,9 @@ const FormDescription& testForm()
 
 TestWindow::TestWindow(UiServices& services)
     : FormWindow(testForm(), services)
-{ }
+{
+    listenOnTheBoard([this](CellIndex cell) { return moves.contains(cell); },
+        [] { return std::string("Black 2, white 2. Test to play."); });
+}
 
 }  // namespace zarvo::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace zarvo::testing {
 
 // A window of the kit's own, for the kit's tests: a frame holding an option button and a one-line
 // box, a push button that is the default, a drop-down list, a label, a small board and a menu with
-// a checkable item. Its handlers only count, and S says what spokenScore returns.
+// a checkable item. Its handlers only count; on the board, a move is any cell in `moves`, and S
+// says "Black 2, white 2. Test to play.".
 class TestWindow final : public FormWindow {
 public:
     explicit TestWindow(UiServices& services);
@@ -22,10 +24,10 @@ public:
     using FormWindow::setAnnouncedCaption;
 
     std::vector<std::string> handled;  // each handler's name, as it ran
+    std::set<int> moves;
 
 protected:
     void Load() override { handled.push_back("Load"); }
-    std::string spokenScore() override { return "Black 2, white 2. Test to play."; }
 };
 
 // The window's table.

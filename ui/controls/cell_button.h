@@ -6,6 +6,7 @@
 
 #include "board_vocabulary.h"
 #include "controls/control_options.h"
+#include "move_rule.h"
 
 namespace zarvo {
 
@@ -20,6 +21,9 @@ public:
     CellIndex index() const { return index_; }
     // The cell text the caption stands for: the captions are the board.
     std::string_view cellText() const { return textOf(text()); }
+    // Whether the side to move can play here, by the program's rule, which its window keeps.
+    bool isMove() const { return moveRule_ && *moveRule_ && (*moveRule_)(index_); }
+    void setMoveRule(const MoveRule* rule) { moveRule_ = rule; }
 
     // A caption as a cell text, and back. Only the three cell texts are ever written, so any
     // other caption is none of the pieces.
@@ -28,6 +32,7 @@ public:
 
 private:
     CellIndex index_;
+    const MoveRule* moveRule_ = nullptr;
 };
 
 }  // namespace zarvo

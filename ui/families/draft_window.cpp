@@ -34,6 +34,11 @@ void DraftWindow::cmdStartgame_Click()
     control<QPushButton>("cmdStartgame")->setEnabled(false);
 }
 
+void DraftWindow::listenWith(MoveRule rule)
+{
+    listenOnTheBoard(std::move(rule), [this] { return spokenScore(); });
+}
+
 std::string DraftWindow::spokenScore()
 {
     return zarvo::spokenScore(countPieces(board()), capitalisedColourName(record().BlackToMove));

@@ -25,10 +25,12 @@ protected:
 
     // The first line always counts black and the second white, whichever colour was chosen.
     void showScores(std::int16_t black, std::int16_t white);
-    // Whose turn it is is the colour to move, as the previews name their movers.
-    std::string spokenScore() override;
+    // A listener's keys on the board, by the preview's own rule for a move.
+    void listenWith(MoveRule rule);
 
 private:
+    // The counts and whose turn it is, the colour to move, as the previews name their movers.
+    std::string spokenScore();
     // The Click of optBlack and of optWhite.
     void choose(bool black);
     void cmdStartgame_Click();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "capture_rule.h"
 #include "computer_opponent.h"
 #include "families/colour_list.h"
 #include "families/game_form.h"
@@ -32,6 +33,11 @@ GameWindow::GameWindow(UiServices& services)
     onClick("mnuAbout_About", [this] { showAbout("\r"); });
     onCellClick([this](CellIndex cell) { cmdChess_Click(cell); });
     onTimer([this] { tmrTime_Timer(); });
+    listenOnTheBoard(
+        [this](CellIndex cell) {
+            return captureLines(board(), cell, state_.BlackToMove, CaptureMode::CountOnly).captured;
+        },
+        [this] { return spokenScore(); });
 }
 
 void GameWindow::Load() { state_.PlayerName = promptPlayerName(services()); }

@@ -46,7 +46,6 @@ protected:
     void readinessTest();
 
     DropDownList& list(std::string_view name) const { return *control<DropDownList>(name); }
-    std::string spokenScore() override;
 
 private:
     void cobSelectColours_Click();
@@ -56,6 +55,8 @@ private:
     void cmdChess_Click(CellIndex cell);
     void tmrTime_Timer();
     void mnuGame_New_Click();
+    // The counts on the board as it stands and whose turn it is, as S says them.
+    std::string spokenScore();
 
     GameState state_;
 };

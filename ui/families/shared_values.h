@@ -20,12 +20,12 @@ inline constexpr std::array<const char*, 3> kClockFamilies {"Times New Roman", "
 // The board frame's description where a piece goes on an empty cell only.
 inline constexpr const char* kBoardDescription
     = "Ten rows of ten cells, row 1 at the top and column 1 at the left. Press an empty cell to place a piece; "
-      "the arrow keys move between cells.";
+      "the arrow keys move between cells. H reads the row, V the column, M the moves, N goes to the next move.";
 
 // The second preview's, where a piece may also go over one that a line of the mover's closes.
 inline constexpr const char* kOverwritingBoardDescription
     = "Ten rows of ten cells, row 1 at the top and column 1 at the left. Press a cell to place a piece, an "
       "empty one or one from which a line of the other colour runs to a piece of yours; the arrow keys move "
-      "between cells.";
+      "between cells. H reads the row, V the column, M the moves, N goes to the next move.";
 
 }  // namespace zarvo

@@ -62,6 +62,12 @@ void Announcer::announceOnceTheBoardSettles(const QString& phrase)
     settling_->start();
 }
 
-void Announcer::repeatLast() { announce(last_.isEmpty() ? toQt(kNothingToRepeat) : last_); }
+void Announcer::answer(const QString& phrase)
+{
+    if (listening())
+        show(phrase);
+}
+
+void Announcer::repeatLast() { answer(last_.isEmpty() ? toQt(kNothingToRepeat) : last_); }
 
 }  // namespace zarvo

@@ -33,10 +33,13 @@ public:
     // just enabled or disabled: a hundred cells' changes at once, after which it drops what comes.
     // A phrase told meanwhile is newer news: the waiting one is dropped.
     void announceOnceTheBoardSettles(const QString& phrase);
-    // Says the last phrase again, or that there was none.
+    // Says an answer to what the listener asked (the counts, a row, the moves): at once, like a
+    // phrase, but it is no news of the game, so the last phrase stays the one repeatLast says.
+    void answer(const QString& phrase);
+    // Says the game's last phrase again, or that there was none; as an answer.
     void repeatLast();
 
-    // The phrase told last; empty before the first.
+    // The game's phrase told last; empty before the first.
     QString lastPhrase() const { return last_; }
 
     // Whether a screen reader listens: QAccessible is active, as Qt makes it once the desktop's

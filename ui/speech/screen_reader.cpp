@@ -11,7 +11,7 @@
 #include "open_box.h"
 #include "speech/announcer.h"
 #include "speech/line_edit_accessible.h"
-#include "spoken_turn.h"
+#include "spoken_board.h"
 #include "string_conversion.h"
 
 namespace zarvo {
@@ -30,7 +30,7 @@ public:
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
         const auto* cell = static_cast<const CellButton*>(widget());
-        return toQt(spokenCell(cell->index(), cell->cellText()));
+        return toQt(spokenCell(cell->index(), cell->cellText(), cell->isMove()));
     }
 
     QStringList actionNames() const override { return QStringList {pressAction()} + QAccessibleWidget::actionNames(); }

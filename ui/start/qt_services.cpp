@@ -96,6 +96,12 @@ void QtServices::announceOnceTheBoardSettles(std::string_view phrase)
         announcer_->announceOnceTheBoardSettles(toQt(phrase));
 }
 
+void QtServices::answer(std::string_view phrase)
+{
+    if (announcer_)
+        announcer_->answer(toQt(phrase));
+}
+
 void QtServices::repeatLastPhrase()
 {
     if (announcer_)

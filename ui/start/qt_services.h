@@ -18,6 +18,7 @@ public:
     void endProgram() override;
     void announce(std::string_view phrase) override;
     void announceOnceTheBoardSettles(std::string_view phrase) override;
+    void answer(std::string_view phrase) override;
     void repeatLastPhrase() override;
     void speakIn(Announcer& announcer) override { announcer_ = &announcer; }
     std::string inputBox(std::string_view prompt, std::string_view title) override;

@@ -132,6 +132,16 @@ void FormWindow::onCellClick(std::function<void(CellIndex)> handler)
 
 void FormWindow::onTimer(std::function<void()> handler) { connect(timer_, &QTimer::timeout, this, std::move(handler)); }
 
+void FormWindow::listenOnTheBoard(MoveRule rule, std::function<std::string()> score)
+{
+    moveRule_ = std::move(rule);
+    for (QPushButton* cell : cells_)
+        static_cast<CellButton*>(cell)->setMoveRule(&moveRule_);
+    questions_.emplace(BoardQuestions {*board_, moveRule_, std::move(score), services_,
+        [this](CellIndex cell) { cells_[static_cast<std::size_t>(cell)]->setFocus(Qt::OtherFocusReason); }});
+    boardKeys_ = listeningKeys(*questions_);
+}
+
 void FormWindow::setCaption(std::string_view name, const QString& caption)
 {
     // QLabel and QAbstractButton skip an unchanged text themselves.
@@ -186,21 +196,17 @@ void FormWindow::showAbout(std::string_view separator)
 }
 
 // Enter presses the default button while it is enabled, unless the focus is on another push
-// button. On the board, S tells the score and whose turn it is and R says the last phrase again,
-// for a screen reader; neither changes anything. Key events reach the focus widget first, so that
-// is where the keys are looked at, once.
+// button. On the board, a listener's keys answer (listenOnTheBoard); none changes anything. Key
+// events reach the focus widget first, so that is where the keys are looked at, once.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_S || key->key() == Qt::Key_R) && qobject_cast<CellButton*>(watched)
-            && static_cast<QWidget*>(watched)->window() == this) {
-            if (key->key() == Qt::Key_S)
-                services_.announce(spokenScore());
-            else
-                services_.repeatLastPhrase();
-            return true;
+        if (auto* cell = qobject_cast<CellButton*>(watched); cell && cell->window() == this) {
+            if (const BoardKey* entry = boardKeyFor(boardKeys_, *key)) {
+                entry->answer(cell->index());
+                return true;
+            }
         }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const auto* focus = static_cast<QWidget*>(watched);

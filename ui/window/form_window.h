@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "move_rule.h"
+#include "speech/board_keys.h"
 #include "ui_services.h"
 #include "window/button_board.h"
 #include "window/control_table.h"
@@ -51,8 +54,6 @@ public:
 protected:
     // Load: the window loading, with the name prompt; runs to its end before Initialize.
     virtual void Load() = 0;
-    // The counts on the board as it stands and whose turn it is, as S on the board says them.
-    virtual std::string spokenScore() = 0;
     // Initialize: what creation does once the window is loaded; nothing unless an edition says.
     virtual void Initialize() { }
 
@@ -67,6 +68,11 @@ protected:
     void onChange(std::string_view name, std::function<void()> handler);
     void onCellClick(std::function<void(CellIndex)> handler);
     void onTimer(std::function<void()> handler);
+
+    // What a listener's keys on the board answer (listeningKeys): by the program's own rule for a
+    // move, which each cell's spoken name follows too, with the counts and whose turn as `score`
+    // words them.
+    void listenOnTheBoard(MoveRule rule, std::function<std::string()> score);
 
     // The check mark of a menu item.
     bool isMarked(std::string_view item) const;
@@ -100,6 +106,9 @@ private:
     UiServices& services_;
     std::array<QPushButton*, kCellCount> cells_ {};
     std::optional<ButtonBoard> board_;
+    MoveRule moveRule_;
+    std::optional<BoardQuestions> questions_;
+    std::vector<BoardKey> boardKeys_;
     QTimer* timer_ = nullptr;
     Announcer* announcer_ = nullptr;
     QPushButton* defaultButton_ = nullptr;

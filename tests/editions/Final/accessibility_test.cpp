@@ -54,10 +54,12 @@ TEST_F(Accessibility, TheStartButtonsNewCaptionIsTold)
     choose("cobPlayers", kSingle);
     choose("cobwhoFirst", kSecondPlayer);
     choose("cobwhoFirst", kSecondPlayer);  // the caption stays: nothing more to tell
-    EXPECT_EQ(script.phrases(), std::vector<std::string> {"Click to play NOW !"});
+    EXPECT_EQ(script.announced(), (std::vector<Announcement> {{"Click to play NOW !", 1}}));
     pressStart();
-    ASSERT_EQ(script.phrases().size(), 2u);
-    EXPECT_EQ(script.phrases().back(), "Computer 4, 5. \u2190 " + testing::named("Ann") + ", play NOW !");
+    ASSERT_EQ(script.announced().size(), 2u);
+    EXPECT_EQ(script.announced().back(),
+        (Announcement {
+            "Computer 4, 5. \u2190 " + testing::named("Ann") + ", play NOW !", 1, Spoken::OnceTheBoardSettles}));
 }
 
 // The first player on white: each move is told by the name of who made it, and whose turn follows.
@@ -86,6 +88,18 @@ TEST_F(Accessibility, BetweenTwoPlayersTheStartTellsWhoOpens)
     EXPECT_EQ(script.phrases().back(), named("Bo") + " to play. \u2190 " + named("Ann") + ", play NOW !");
 }
 
+// A blank first name is said by the colour its player chose, also where the second player opens
+// with the other colour.
+TEST_F(Accessibility, ABlankFirstNameIsItsColourWhenTheSecondPlayerOpens)
+{
+    start("   ");
+    choose("cobSelectColours", kWhite);
+    chooseTwoPlayers("Bo");
+    choose("cobwhoFirst", kSecondPlayer);
+    pressStart();
+    EXPECT_EQ(script.phrases().back(), named("Bo") + " to play. \u2190 White, play NOW !");
+}
+
 // On the board, S tells the counts and whose turn it is, and R the last phrase again; neither
 // changes what a sighted player sees or the game.
 class BoardKeys : public Accessibility {
@@ -111,29 +125,21 @@ protected:
     }
 };
 
-TEST_F(BoardKeys, STellsTheScoreAndRSaysTheLastPhraseAgain)
+// S answers with the game's counts and whose turn, H with a row, M with the moves by the capture
+// rule, and R asks for the game's last phrase again; none changes what a sighted player sees.
+TEST_F(BoardKeys, AnswerFromTheGameAndChangeNothing)
 {
     press(46, Qt::Key_Space);
     const auto before = seen();
-    press(0, Qt::Key_S);
-    press(0, Qt::Key_R);
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_H, Qt::Key_M, Qt::Key_R})
+        press(0, key);
     EXPECT_EQ(seen(), before);
-    const std::vector<std::string> phrases = script.phrases();
-    ASSERT_GE(phrases.size(), 3u);
-    EXPECT_EQ(std::vector(phrases.end() - 3, phrases.end()),
-        (std::vector<std::string> {
-            "Computer 4, 5. Black 3, white 3.", "Black 3, white 3. You to play.", "Black 3, white 3. You to play."}));
-}
-
-TEST_F(BoardKeys, OtherLettersAndChordsSayNothing)
-{
-    const std::size_t told = script.phrases().size();
-    for (const auto& [key, modifiers] : {std::pair(Qt::Key_T, Qt::NoModifier),
-             std::pair(Qt::Key_S, Qt::ControlModifier), std::pair(Qt::Key_R, Qt::AltModifier)}) {
-        window.cell(0)->setFocus();
-        QTest::keyClick(window.cell(0), key, modifiers);
-    }
-    EXPECT_EQ(script.phrases().size(), told);
+    const std::vector<Announcement>& told = script.announced();
+    ASSERT_GE(told.size(), 5u);
+    EXPECT_EQ(std::vector(told.end() - 5, told.end()),
+        (std::vector<Announcement> {{"4, 5. Black 3, white 3.", 1},
+            {"Black 3, white 3. You to play.", 1, Spoken::Answer}, {"Row 1: 10 empty.", 1, Spoken::Answer},
+            {"5 moves: 3, 4; 4, 4; 5, 4; 6, 4; 7, 4.", 1, Spoken::Answer}, {"", 1, Spoken::Repeat}}));
 }
 
 // A name of spaces is shown as typed, and said by its colour: in the who-first list, in the

@@ -229,7 +229,7 @@ TEST_F(FinalProgram, AMoveIsToldThroughTheWindowsAnnouncer)
     FinalWindow window(services);
     startGame(window);
     testing::clickCell(window, 46);
-    EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(), QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    EXPECT_EQ(window.findChild<Announcer*>()->lastPhrase(), QStringLiteral("4, 5. Black 3, white 3."));
 }
 
 }  // namespace

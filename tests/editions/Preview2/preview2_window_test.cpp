@@ -84,9 +84,10 @@ TEST_F(Preview2, CellsAndTheBoardAreSpoken)
         return QAccessible::queryAccessibleInterface(window.cell(static_cast<CellIndex>(cell)))
             ->text(QAccessible::Name);
     };
-    EXPECT_EQ(name(45), QStringLiteral("Row 5, column 6, black"));
-    EXPECT_EQ(name(54), QStringLiteral("Row 6, column 5, white"));
-    EXPECT_EQ(name(0), QStringLiteral("Row 1, column 1, empty"));
+    EXPECT_EQ(name(45), QStringLiteral("Black, row 5, column 6"));
+    EXPECT_EQ(name(54), QStringLiteral("White, row 6, column 5"));
+    EXPECT_EQ(name(0), QStringLiteral("Empty, row 1, column 1"));
+    EXPECT_EQ(name(53), QStringLiteral("Empty, a move, row 6, column 4"));
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(window.control<QWidget>("fraChess"))
                      ->text(QAccessible::Description)
                      .isEmpty());

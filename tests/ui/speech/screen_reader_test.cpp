@@ -34,19 +34,23 @@ protected:
     TestWindow window {services};
 };
 
-// A cell is a button named by its place and what its caption holds, read when asked, so that a
-// caption written since is heard at once: the captions are the only board.
-TEST_F(CellNames, SayWhereACellIsAndWhatItsCaptionHolds)
+// A cell is a button named by what its caption holds, whether the window's rule makes it a move,
+// and its place, read when asked, so that a caption written or a move made since is heard at
+// once: the captions are the only board.
+TEST_F(CellNames, SayWhatACellsCaptionHoldsWhetherItIsAMoveAndWhereItIs)
 {
-    EXPECT_EQ(name(0), QStringLiteral("Row 1, column 1, empty"));
-    EXPECT_EQ(name(44), QStringLiteral("Row 5, column 5, black"));
-    EXPECT_EQ(name(45), QStringLiteral("Row 5, column 6, white"));
-    EXPECT_EQ(name(99), QStringLiteral("Row 10, column 10, empty"));
+    window.moves = {0, 44};
+    EXPECT_EQ(name(0), QStringLiteral("Empty, a move, row 1, column 1"));
+    EXPECT_EQ(name(44), QStringLiteral("Black, a move over it, row 5, column 5"));
+    EXPECT_EQ(name(45), QStringLiteral("White, row 5, column 6"));
+    EXPECT_EQ(name(99), QStringLiteral("Empty, row 10, column 10"));
     EXPECT_EQ(spoken(0).role(), QAccessible::Button);
     window.cell(44)->setText(QStringLiteral("\u25CB"));
     window.cell(0)->setText(QStringLiteral("\u25CF"));
-    EXPECT_EQ(name(44), QStringLiteral("Row 5, column 5, white"));
-    EXPECT_EQ(name(0), QStringLiteral("Row 1, column 1, black"));
+    window.moves = {99};
+    EXPECT_EQ(name(44), QStringLiteral("White, row 5, column 5"));
+    EXPECT_EQ(name(0), QStringLiteral("Black, row 1, column 1"));
+    EXPECT_EQ(name(99), QStringLiteral("Empty, a move, row 10, column 10"));
 }
 
 // A screen reader's press is a click on the cell, as Space is.

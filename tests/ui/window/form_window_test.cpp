@@ -173,19 +173,5 @@ TEST_F(FormWindowTest, ArrowKeysCrossTheBoardAndSpacePresses)
     EXPECT_EQ(window.handled, std::vector<std::string> {"cell 46"});
 }
 
-// On a cell, S says the window's score and R the last phrase again; not from elsewhere.
-TEST_F(FormWindowTest, SAndROnTheBoardSpeak)
-{
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.cell(0)->setFocus();
-    QTest::keyClick(window.cell(0), Qt::Key_S);
-    QTest::keyClick(window.cell(0), Qt::Key_R);
-    window.control<QPushButton>("cmdStart")->setFocus();
-    QTest::keyClick(window.control<QPushButton>("cmdStart"), Qt::Key_S);
-    EXPECT_EQ(script.phrases(),
-        (std::vector<std::string> {"Black 2, white 2. Test to play.", "Black 2, white 2. Test to play."}));
-}
-
 }  // namespace
 }  // namespace zarvo::testing
