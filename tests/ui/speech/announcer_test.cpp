@@ -80,7 +80,7 @@ TEST_F(AnnouncerTest, OnlyTheLatestShowsAndOlderOnesGo)
 TEST_F(AnnouncerTest, WithoutAScreenReaderNothingIsMadeUntilOneListens)
 {
     listening.reset();
-    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    announcer->announce(QStringLiteral("4, 5. Black 3, white 3."));
     announcer->announceOnceTheBoardSettles(QStringLiteral("\u2190 Ann, play NOW !"));
     EXPECT_TRUE(announcements().isEmpty());
     EXPECT_TRUE(announcer->findChildren<QTimer*>().isEmpty());
@@ -91,15 +91,42 @@ TEST_F(AnnouncerTest, WithoutAScreenReaderNothingIsMadeUntilOneListens)
     EXPECT_EQ(phrases(), (QStringList {QStringLiteral("\u2190 Ann, play NOW !"), QStringLiteral("Not a move.")}));
 }
 
-TEST_F(AnnouncerTest, RepeatSaysTheLastPhraseOrThatThereIsNone)
+// Before the game has said anything, R says so; then it says the game's last phrase, and an answer
+// (S, a row, the moves) is said but is no news: R says the phrase before it.
+TEST_F(AnnouncerTest, RepeatSaysTheGamesLastPhraseOrThatThereIsNone)
 {
     announcer->repeatLast();
-    announcer->announce(QStringLiteral("Computer passes. Black 4, white 2."));
+    EXPECT_EQ(phrases(), QStringList {QStringLiteral("Nothing said yet.")});
+    announcer->announce(QStringLiteral("Passes. Black 4, white 2."));
+    announcer->answer(QStringLiteral("Row 4: 10 empty."));
+    EXPECT_EQ(phrases().last(), QStringLiteral("Row 4: 10 empty."));
     announcer->repeatLast();
-    EXPECT_EQ(phrases(),
-        (QStringList {QStringLiteral("Computer passes. Black 4, white 2."),
-            QStringLiteral("Computer passes. Black 4, white 2.")}));
-    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("Computer passes. Black 4, white 2."));
+    EXPECT_EQ(phrases().last(), QStringLiteral("Passes. Black 4, white 2."));
+    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("Passes. Black 4, white 2."));
+}
+
+// A second game's start phrase waits on the same timer as the first: each settled phrase is said
+// once, and no earlier game's again.
+TEST_F(AnnouncerTest, EachSettledPhraseIsSaidOnceAlsoWhenAnotherFollows)
+{
+    // Every notification as it is first shown, including those deleted since.
+    struct Shown : QObject {
+        QStringList phrases;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildPolished)
+                if (auto* told = qobject_cast<Announcement*>(static_cast<QChildEvent*>(event)->child()))
+                    phrases << told->phrase();
+            return false;
+        }
+    } shown;
+    announcer->installEventFilter(&shown);
+    for (const QString& phrase : {QStringLiteral("First game."), QStringLiteral("Second game.")}) {
+        announcer->announceOnceTheBoardSettles(phrase);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return announcer->lastPhrase() == phrase; }, 10000));
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(shown.phrases, (QStringList {QStringLiteral("First game."), QStringLiteral("Second game.")}));
 }
 
 // A phrase that follows the board's hundred changes waits until a screen reader has worked
@@ -121,16 +148,16 @@ TEST_F(AnnouncerTest, APhraseAfterTheBoardChangedWaitsForItToSettle)
 TEST_F(AnnouncerTest, APhraseToldMeanwhileDropsTheOneWaiting)
 {
     announcer->announceOnceTheBoardSettles(QStringLiteral("\u2190 Ann, play NOW !"));
-    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    announcer->announce(QStringLiteral("4, 5. Black 3, white 3."));
     QTest::qWait(2000);
-    EXPECT_EQ(phrases(), QStringList {QStringLiteral("Computer 4, 5. Black 3, white 3.")});
-    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    EXPECT_EQ(phrases(), QStringList {QStringLiteral("4, 5. Black 3, white 3.")});
+    EXPECT_EQ(announcer->lastPhrase(), QStringLiteral("4, 5. Black 3, white 3."));
 }
 
 // A sighted player sees nothing of it: no room, no paint, no focus, no mouse.
 TEST_F(AnnouncerTest, TakesNoRoomNoFocusAndNoClick)
 {
-    announcer->announce(QStringLiteral("Computer 4, 5. Black 3, white 3."));
+    announcer->announce(QStringLiteral("4, 5. Black 3, white 3."));
     EXPECT_TRUE(announcer->geometry().isEmpty());
     EXPECT_EQ(announcer->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(announcements().last()->focusPolicy(), Qt::NoFocus);
