@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from orca_session import Stack
+from orca_session import SpeechTimeout, Stack, normalised
 
 MAIN_WINDOW = "Zarvo Chess by"
 
@@ -243,9 +243,10 @@ def final_with_a_blank_name(player):
 
 
 def final_screen_reader_starts_mid_game(player):
-    """The program starts with no screen reader, as on a desktop where none runs, is set up and
-    played with the keyboard, and Orca starts in the middle of the game: it hears the next phrase,
-    and R says the one told while nobody listened."""
+    """The program starts on a desktop whose accessibility is off, as where nobody switched it on,
+    is set up and played with the keyboard, and makes nothing for speech meanwhile, though it is
+    on the accessibility bus. Orca starts in the middle of the game: it hears the next phrase, and
+    R says the one told while nobody listened."""
     stack = player.stack
     window = stack.session.window("Your name please~~")
     assert window, "no name prompt came up"
@@ -256,16 +257,127 @@ def final_screen_reader_starts_mid_game(player):
     stack.session.keys("Down", "Tab", "Down", "Tab", "Down", "Return", "Tab", "Tab", gap=0.2)
     stack.session.keys(*(["Up"] * 5 + ["Left"] * 3), "space", gap=0.1)
     time.sleep(1)
+    made = stack.announcements()
+    print(f"-- with no screen reader, the announcer holds {made} phrases", flush=True)
+    assert made == "0", f"with no screen reader, the announcer on the bus was to hold no phrase: {made}"
     stack.start_orca()
     player.cell = 46
-    player.step("R says the last phrase, told before Orca started", ["r"], "4, 5. Black 3, white 3.",
-                only=True)
+    player.step("R says the last phrase, told before Orca started", ["r"], "4, 5. Black 3, white 3.", only=True)
     player.play(43, "empty", "6, 7. Black 3, white 5.")
+
+
+ROW = re.compile(r"Row (\d+): (.*?)\.?$")
+MOVES = re.compile(r"(\d+) moves?: (.*?)\.?$")
+REPLY = re.compile(r"(Not a move|(\d+, \d+|Passes)\. .*)$")
+RUN = re.compile(r"(?:(\d+) )?(empty|black|white)$")
+
+
+def heard_since(stack, since):
+    """Characters the voice said since a moment, over every utterance ended by now: key echoes,
+    cells, answers, whether heard whole or cut by the next key."""
+    return sum(record["heard"] for record in stack.voice("ends") if record["start"] >= since)
+
+
+def hear(stack, pattern, timeout=20.0):
+    """Waits for an utterance since the last step that matches; returns its match."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for position, phrase in enumerate(stack.said_since_mark()):
+            found = pattern.match(normalised(phrase))
+            if found:
+                stack.mark += position + 1
+                return found
+        time.sleep(0.05)
+    raise SpeechTimeout(f"nothing like {pattern.pattern!r}; said {stack.said_since_mark()!r}")
+
+
+def until_said(stack, since, timeout=10.0):
+    """Waits until the voice has said everything queued since a moment, as a listener waits."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        begun = [record for record in stack.voice("begins") if record["start"] >= since]
+        ended = [record for record in stack.voice("ends") if record["start"] >= since]
+        if begun and len(ended) >= len(begun):
+            return
+        time.sleep(0.05)
+
+
+def final_board_by_ear(player):
+    """The board known, and a move found, by ear, as fast as a glance allows: a move found with N
+    in one key, M's moves the ones N goes to, the whole board row by row with H and the arrows in
+    at most 20 keys and 45 s of speech, and R the game's last phrase after S, H, V and M."""
+    stack = player.stack
+    player.give_name("Ann")
+    set_up_lists(player, [("Down", "Black")], "Single", [("Down", "Ann", "Click to play NOW !")])
+    player.step("Enter presses the start button", ["Return"], "← Ann, play NOW !")
+    player.step("Tab to the date", ["Tab"], "Date read only text")
+    player.enter_board(1)
+
+    reply = None
+    for _ in range(3):
+        print("-- N finds a move in one key", flush=True)
+        stack.quiet()
+        stack.key("n")
+        found = hear(stack, re.compile(r"Empty, a move, row (\d+), column (\d+) push button$"))
+        player.cell = (int(found.group(1)) - 1) * 10 + int(found.group(2)) - 1
+        print(f"   Orca said: {found.group(0)}", flush=True)
+        stack.key("space")
+        reply = hear(stack, REPLY).group(0)
+        print(f"   Space: {reply}", flush=True)
+        assert not reply.startswith("Not a move"), "N went to a cell that is no move"
+
+    print("-- M says the moves, and N goes to each of them", flush=True)
+    stack.quiet()
+    stack.key("m")
+    listed = hear(stack, MOVES)
+    moves = {(int(row) - 1) * 10 + int(column) - 1
+             for row, column in re.findall(r"(\d+), (\d+)", listed.group(2))}
+    assert len(moves) == int(listed.group(1)), listed.group(0)
+    visited = set()
+    for _ in moves:
+        stack.key("n")
+        found = hear(stack, re.compile(r"Empty, a move, row (\d+), column (\d+) push button$"))
+        visited.add((int(found.group(1)) - 1) * 10 + int(found.group(2)) - 1)
+        player.cell = (int(found.group(1)) - 1) * 10 + int(found.group(2)) - 1
+    assert visited == moves, f"M said {sorted(moves)}, N went to {sorted(visited)}"
+
+    print("-- R says the game's last phrase after S, H, V and M", flush=True)
+    for key in ("s", "h", "v", "m"):
+        stack.quiet()
+        stack.key(key)
+        stack.quiet(1.5)
+    player.step("R", ["r"], reply, only=True)
+
+    player.go(0, "empty", move=0 in moves)
+    print("-- the whole board with H and the arrows", flush=True)
+    stack.quiet()
+    begun = time.monotonic()
+    keys = 0
+    black = white = 0
+    for row in range(10):
+        if row:
+            stack.key("Down")
+            keys += 1
+            time.sleep(0.3)
+        stack.key("h")
+        keys += 1
+        found = hear(stack, ROW)
+        assert int(found.group(1)) == row + 1, found.group(0)
+        for run in found.group(2).split(", "):
+            count, content = RUN.match(run).groups()
+            black += int(count or 1) * (content == "black")
+            white += int(count or 1) * (content == "white")
+        until_said(stack, begun)
+    seconds = heard_since(stack, begun) / 15
+    print(f"   {keys} keys, {seconds:.1f} s of speech; black {black}, white {white}", flush=True)
+    assert keys <= 20 and seconds <= 45, f"the board took {keys} keys and {seconds:.1f} s of speech"
+    player.step("S: the rows add up to the counts", ["s"], f"Black {black}, white {white}. You to play.")
 
 
 SCENARIOS = {"Final": final, "Preview3": preview3, "Preview2": preview2, "Preview1": preview1,
              "FinalAtAListenersPace": final_at_a_listeners_pace, "FinalWithABlankName": final_with_a_blank_name,
-             "FinalScreenReaderStartsMidGame": final_screen_reader_starts_mid_game}
+             "FinalScreenReaderStartsMidGame": final_screen_reader_starts_mid_game,
+             "FinalBoardByEar": final_board_by_ear}
 
 
 def users_own_orca(work):

@@ -101,7 +101,7 @@ class Stack:
         os.makedirs(runtime, mode=0o700)
         with open(os.path.join(home, ".local", "share", "orca", "user-settings.conf"), "w") as out:
             out.write(ORCA_SETTINGS)
-        base = {key: os.environ[key] for key in ("PATH", "LANG") if key in os.environ}
+        base = {key: os.environ[key] for key in ("PATH", "LANG", "ZARVO_SPEECH_RATE") if key in os.environ}
         base.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                     XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                     XDG_CACHE_HOME=os.path.join(home, ".cache"))
@@ -134,15 +134,21 @@ class Stack:
 
     def launch(self, program):
         """Starts the program, which speaks on the accessibility bus as on a desktop where a screen
-        reader runs. Where Orca is yet to start, the desktop has its accessibility switched on
-        (IsEnabled), as without it Qt 6.4 would never join the bus: it looks only as it starts."""
+        reader runs. Where Orca is yet to start, the desktop's accessibility is off, as on a desktop
+        where nobody has switched it on."""
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
         if self.with_orca:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        else:
-            self._say_on_the_bus("IsEnabled")
+        self.program_name = os.path.basename(program)
         self.program = self.session.spawn([program], env=env, stdout=subprocess.DEVNULL,
                                           stderr=open(os.path.join(self.work, "program.err"), "w"))
+
+    def announcements(self):
+        """How many phrases the program's announcer holds, as a client finds it on the bus."""
+        here = os.path.dirname(os.path.abspath(__file__))
+        done = subprocess.run(["/usr/bin/python3", os.path.join(here, "announcements.py"), self.program_name],
+                              env=self.env, capture_output=True, text=True, timeout=30)
+        return done.stdout.strip() or done.stderr.strip()
 
     def close(self):
         if self.session:

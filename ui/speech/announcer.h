@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "speech/desktop_accessibility.h"
+
 class QTimer;
 
 namespace zarvo {
@@ -42,9 +44,9 @@ public:
     // The game's phrase told last; empty before the first.
     QString lastPhrase() const { return last_; }
 
-    // Whether a screen reader listens: QAccessible is active, as Qt makes it once the desktop's
-    // accessibility bus says one runs. Tests on a platform with no bus to say so set this instead.
-    static bool listening() { return assumeListening || QAccessible::isActive(); }
+    // Whether a screen reader listens: Qt is on the accessibility bus and the desktop says one may
+    // listen (desktop_accessibility.h). Tests on a platform with no bus to say so set this instead.
+    static bool listening() { return assumeListening || (QAccessible::isActive() && DesktopAccessibility::on()); }
     static inline bool assumeListening = false;
 
 private:

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 
+#include "speech/desktop_accessibility.h"
 #include "speech/screen_reader.h"
 
 namespace zarvo {
@@ -41,6 +42,7 @@ public:
 void integrateWithDesktop()
 {
     QAccessible::installFactory(accessibleFor);
+    DesktopAccessibility::follow();
     QApplication::setStyle(new GameStyle(QApplication::style()));
     QApplication::setWindowIcon(programIcon());
 }

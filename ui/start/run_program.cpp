@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "speech/desktop_accessibility.h"
 #include "start/command_line.h"
 #include "start/desktop_integration.h"
 
@@ -155,6 +156,7 @@ ProgramStart::ProgramStart(int argc, char** argv, const ProgramInfo& program)
         pointers_.push_back(argument.data());
     pointers_.push_back(nullptr);
     argumentCount_ = static_cast<int>(arguments_.size());
+    DesktopAccessibility::joinEveryBus();
     {
         const HeldMessages holding(program);
         application_ = std::make_unique<QApplication>(argumentCount_, pointers_.data());
