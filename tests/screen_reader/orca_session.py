@@ -137,6 +137,8 @@ class Stack:
         reader runs. Where Orca is yet to start, the desktop's accessibility is off, as on a desktop
         where nobody has switched it on."""
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        # A sanitizer build's program reports with the options the test run gives.
+        env.update({key: value for key, value in os.environ.items() if key.endswith("SAN_OPTIONS")})
         if self.with_orca:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.program_name = os.path.basename(program)
