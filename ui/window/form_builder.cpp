@@ -14,6 +14,7 @@
 #include "cell_board.h"
 #include "controls/cell_button.h"
 #include "controls/drop_down_list.h"
+#include "controls/frame.h"
 #include "controls/multi_line_box.h"
 #include "controls/one_line_box.h"
 #include "controls/wrapping_button.h"
@@ -26,7 +27,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* container)
 {
     const QString text = QString::fromUtf8(spec.text);
     switch (spec.kind) {
-    case ControlKind::Frame: return new QGroupBox(text, container);
+    case ControlKind::Frame: return new Frame(text, container);
     case ControlKind::PushButton: return new WrappingButton(text, container);
     case ControlKind::OptionButton: return new WrappingOptionButton(text, container);
     case ControlKind::DropDownList: return new DropDownList(text, container);
@@ -99,6 +100,8 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
                 cell->setGeometry(pixelRect(spec.left + kCellPitchTwips * columnOf(index),
                     spec.top + kCellPitchTwips * rowOf(index), spec.width, spec.height));
                 cells[static_cast<std::size_t>(index)] = cell;
+                if (auto* frame = dynamic_cast<Frame*>(container))
+                    frame->groundUnder(*cell);
                 tabStops.push_back({spec.tabIndex - index, cell});
             }
             continue;
@@ -107,6 +110,9 @@ std::array<QPushButton*, kCellCount> buildForm(QMainWindow& window, const FormDe
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
         control->setEnabled(!(spec.options & Disabled));
+        // A label changes at every tick of the clock, its text alone painted.
+        if (auto* frame = dynamic_cast<Frame*>(container); frame && spec.kind == ControlKind::Label)
+            frame->groundUnder(*control);
         tabStops.push_back({spec.tabIndex, control});
     }
 
