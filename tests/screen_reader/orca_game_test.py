@@ -291,15 +291,16 @@ def hear(stack, pattern, timeout=20.0):
     raise SpeechTimeout(f"nothing like {pattern.pattern!r}; said {stack.said_since_mark()!r}")
 
 
-def until_said(stack, since, timeout=10.0):
-    """Waits until the voice has said everything queued since a moment, as a listener waits."""
+def until_said(stack, phrase, since, timeout=10.0):
+    """Waits until the voice has said a phrase begun since a moment, whole or cut, as a listener
+    waits for it; what was queued before it has been said by then too."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        begun = [record for record in stack.voice("begins") if record["start"] >= since]
-        ended = [record for record in stack.voice("ends") if record["start"] >= since]
-        if begun and len(ended) >= len(begun):
+        if any(record["start"] >= since and normalised(record["text"]) == normalised(phrase)
+               for record in stack.voice("ends")):
             return
         time.sleep(0.05)
+    raise SpeechTimeout(f"the voice never finished {phrase!r}")
 
 
 def final_board_by_ear(player):
@@ -367,7 +368,7 @@ def final_board_by_ear(player):
             count, content = RUN.match(run).groups()
             black += int(count or 1) * (content == "black")
             white += int(count or 1) * (content == "white")
-        until_said(stack, begun)
+        until_said(stack, found.group(0), begun)
     seconds = heard_since(stack, begun) / 15
     print(f"   {keys} keys, {seconds:.1f} s of speech; black {black}, white {white}", flush=True)
     assert keys <= 20 and seconds <= 45, f"the board took {keys} keys and {seconds:.1f} s of speech"
