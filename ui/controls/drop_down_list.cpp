@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -17,14 +17,14 @@ DropDownList::DropDownList(const QString& initialText, QWidget* parent)
     // The list is made editable by giving it its field: setEditable would make the popup at once,
     // and the popup waits until it is first asked for (popupList). Typing chooses nothing here, so
     // the list has no completer, and the one Qt would make for a field without one is kept out by
-    // a placeholder that goes as soon as the field is in place.
+    // a placeholder that the field holds while it is put in place: one for all the lists, made
+    // once, as a completer is costly to make.
+    static QCompleter* const placeholder = new QCompleter(QCoreApplication::instance());
     auto* field = new QLineEdit(this);
-    const QPointer<QCompleter> placeholder = new QCompleter(field);
     field->setCompleter(placeholder);
     field->setPalette(palette());
     setLineEdit(field);
-    field->setCompleter(nullptr);  // which, in a list's field, deletes it
-    delete placeholder.data();
+    field->setCompleter(nullptr);
     // The field paints its own ground, so its caret's blinks repaint the field alone and not the
     // frame behind the list.
     field->setAutoFillBackground(true);
