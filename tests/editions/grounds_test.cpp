@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "capture_rule.h"
+#include "controls/cell_button.h"
 #include "controls/frame.h"
 #include "final_window.h"
 #include "preview1_window.h"
@@ -157,6 +158,54 @@ TEST(Grounds, TenTurnsPaintNoFrameBehindACell)
             EXPECT_EQ(frame.paints, 0);
         else
             EXPECT_GE(frame.paints, turns) << "the count would see a frame painted behind a cell";
+    }
+}
+
+// A window's paint passes: each update request to it paints and flushes what changed together.
+class PassCounter : public QObject {
+public:
+    int passes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        passes += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
+// A released cell, the player's piece on it and the computer's reply are painted in one pass,
+// though the button repaints itself at once as it is released; as a click by the mouse, and by
+// Space. Left to Qt, that repaint is a pass of its own; the press always is.
+TEST(Grounds, AReleaseIsPaintedInOnePassWithItsTurn)
+{
+    for (const bool onePass : {true, false}) {
+        const bool was = CellButton::releasesInOnePass;
+        CellButton::releasesInOnePass = onePass;
+        ShownWindow<FinalWindow> shown;
+        FinalWindow& window = shown.window;
+        setUp(window);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        PassCounter counter;
+        window.installEventFilter(&counter);
+        for (const bool byMouse : {true, false}) {
+            const std::optional<CellIndex> cell = firstMove(window);
+            ASSERT_TRUE(cell);
+            QPushButton* button = window.cell(*cell);
+            button->setFocus();
+            QCoreApplication::processEvents();
+            const Pieces before = captionPieces(window);
+            counter.passes = 0;
+            if (byMouse)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                QTest::keyClick(button, Qt::Key_Space);
+            QCoreApplication::processEvents();
+            EXPECT_NE(captionPieces(window), before) << "the turn was played";
+            // The press, then the release with the turn.
+            EXPECT_EQ(counter.passes, onePass ? 2 : 3) << (byMouse ? "by the mouse" : "by Space");
+        }
+        window.removeEventFilter(&counter);
+        CellButton::releasesInOnePass = was;
     }
 }
 

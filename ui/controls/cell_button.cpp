@@ -1,5 +1,7 @@
 #include "controls/cell_button.h"
 
+#include <QEvent>
+
 #include "controls/designed_look.h"
 #include "string_conversion.h"
 
@@ -60,6 +62,50 @@ CellButton::CellButton(CellIndex index, const QString& caption, const FontSpec& 
     // One palette, shared by the hundred cells.
     static const QPalette pinned = cellPalette();
     setPalette(pinned);
+    // Released comes just after the button's own repaint and before Clicked, whose handler may
+    // open a box that must see the board painted behind it.
+    connect(this, &QAbstractButton::released, this, [this] {
+        if (releasing_) {
+            releasing_ = false;
+            window()->removeEventFilter(this);
+            update();
+        }
+    });
+}
+
+// The repaint is an update request sent to the window at once; held back, what it was to paint
+// stays marked, and the next request, which the turn's changes post, paints it with them.
+bool CellButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (releasing_ && watched == window() && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QPushButton::eventFilter(watched, event);
+}
+
+template <class Release>
+void CellButton::releaseInOnePass(Release release)
+{
+    if (releasesInOnePass && isDown() && window()) {
+        releasing_ = true;
+        window()->installEventFilter(this);
+    }
+    release();
+    if (releasing_) {
+        // Released after all, or not at all: the repaint goes ahead as Qt meant it.
+        releasing_ = false;
+        window()->removeEventFilter(this);
+        update();
+    }
+}
+
+void CellButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    releaseInOnePass([this, event] { QPushButton::mouseReleaseEvent(event); });
+}
+
+void CellButton::keyReleaseEvent(QKeyEvent* event)
+{
+    releaseInOnePass([this, event] { QPushButton::keyReleaseEvent(event); });
 }
 
 }  // namespace zarvo

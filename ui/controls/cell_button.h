@@ -30,8 +30,25 @@ public:
     static std::string_view textOf(const QString& caption);
     static const QString& captionOf(std::string_view text);
 
+    // Whether a release is painted in one pass with its turn, as the program does; off, each click
+    // repaints its button in a pass of its own first: benchmarks compare the two ways.
+    static inline bool releasesInOnePass = true;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A click repaints its button at once, before the handler runs: a paint pass of its own, which
+    // waits for the window system, with the turn the handler plays painted in the next. While the
+    // button is released, that repaint is held back, so that the release, the player's piece and
+    // the reply are painted in one pass.
+    template <class Release>
+    void releaseInOnePass(Release release);
+
     CellIndex index_;
+    bool releasing_ = false;
     const MoveRule* moveRule_ = nullptr;
 };
 
