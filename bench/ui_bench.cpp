@@ -1,12 +1,24 @@
 // One full click turn (the player's move, the computer's reply, the recount) on the real window's
 // cell buttons, offscreen unless QT_QPA_PLATFORM says otherwise, beside the same turn on the array
-// board; on the window, also told through its announcer, as the program tells a screen reader.
+// board; on the window, also told through its announcer, as the program tells a screen reader; and
+// the whole turn as the player sees it, from the press to the last repaint on the screen, with the
+// frames grounding their cells as the program does and, in the same run, without, as before.
+#include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "array_board.h"
 #include "computer_opponent.h"
+#include "controls/cell_button.h"
+#include "controls/frame.h"
 #include "final_window.h"
 #include "move_handling.h"
 #include "speech/announcer.h"
@@ -30,6 +42,29 @@ public:
     QString shortDate() override { return {}; }
     QString timeWithSeconds() override { return {}; }
     QString generalDateTime() override { return {}; }
+};
+
+// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Counts a window's paint passes: each is one update request to the window, whose changes are
+// painted and flushed together.
+class PassCounter : public QObject {
+public:
+    int passes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        passes += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
 };
 
 // A mid-game position with black to move, and the cell the player clicks there.
@@ -76,11 +111,49 @@ void BM_ClickTurnOnArrayBoard(benchmark::State& run)
 }
 BENCHMARK(BM_ClickTurnOnArrayBoard)->Unit(benchmark::kMicrosecond);
 
-// Clicks the real cell button of a started game in frmZarvoChess; with onScreen, until the turn
-// is on the screen.
-void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool onScreen)
+// Until every change so far is painted, flushed and on the X server: the posted repaints are
+// done, and a round trip to the server returns once it has taken in every request before it, the
+// shared-memory images of the flushes among them. Elsewhere, the repaints alone.
+void untilOnScreen()
+{
+    QCoreApplication::processEvents();
+    if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* connection = x11->connection();
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
+// The program's way of painting a turn, or the way before: the frames' grounding of their cells,
+// as the window is built, and a release painted with its turn; then as they were.
+class Painting {
+public:
+    explicit Painting(bool now)
+        : grounds_(Frame::groundsChildren)
+        , onePass_(CellButton::releasesInOnePass)
+    {
+        Frame::groundsChildren = now;
+        CellButton::releasesInOnePass = now;
+    }
+    ~Painting()
+    {
+        Frame::groundsChildren = grounds_;
+        CellButton::releasesInOnePass = onePass_;
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
+
+private:
+    bool grounds_;
+    bool onePass_;
+};
+
+// Clicks the real cell button of a started game in frmZarvoChess; with onScreen, as a player does,
+// press and release, each until it is on the screen. The paint passes a turn takes, and the
+// frame's paints behind its cells, are counted.
+void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool onScreen, bool paintingNow = true)
 {
     const Position position = midGame();
+    const Painting painting(paintingNow);
     FinalWindow window(services);
     window.open();
     for (DropDownList* list : window.findChildren<DropDownList*>())
@@ -91,13 +164,47 @@ void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool 
     for (CellIndex cell = 0; cell < kCellCount; ++cell)
         cells[static_cast<std::size_t>(cell)] = window.cell(cell);
     ButtonBoard captions(cells);
+    PaintCounter frame;
+    PassCounter passes;
+    if (onScreen) {
+        untilOnScreen();
+        window.control<QGroupBox>("fraChess")->installEventFilter(&frame);
+        window.installEventFilter(&passes);
+    }
+    QPushButton* clicked = window.cell(static_cast<CellIndex>(position.click));
+    int turnPasses = 0;
+    std::vector<double> turns;  // each turn's time on the wall, in microseconds
     for (auto _ : run) {
         run.PauseTiming();
         copyBoard(position.board, captions);
-        run.ResumeTiming();
-        window.cell(static_cast<CellIndex>(position.click))->click();
         if (onScreen)
-            QCoreApplication::processEvents();
+            untilOnScreen();
+        const int before = passes.passes;
+        const auto began = std::chrono::steady_clock::now();
+        run.ResumeTiming();
+        if (onScreen) {
+            QTest::mousePress(clicked, Qt::LeftButton);
+            untilOnScreen();
+            QTest::mouseRelease(clicked, Qt::LeftButton);
+            untilOnScreen();
+        } else {
+            clicked->click();
+        }
+        run.PauseTiming();
+        turns.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count());
+        turnPasses += passes.passes - before;
+        run.ResumeTiming();
+    }
+    window.control<QGroupBox>("fraChess")->removeEventFilter(&frame);
+    window.removeEventFilter(&passes);
+    if (onScreen) {
+        run.counters["passes"] = benchmark::Counter(turnPasses, benchmark::Counter::kAvgIterations);
+        run.counters["framePaints"] = benchmark::Counter(frame.paints, benchmark::Counter::kAvgIterations);
+        std::ranges::sort(turns);
+        const auto quantile
+            = [&turns](double q) { return turns[static_cast<std::size_t>(q * static_cast<double>(turns.size() - 1))]; };
+        run.counters["p50_us"] = quantile(0.5);
+        run.counters["p90_us"] = quantile(0.9);
     }
 }
 
@@ -130,17 +237,26 @@ private:
     Announcer* announcer_ = nullptr;
 };
 
-// The whole turn on the screen: told to nobody (0), through the announcer with no screen reader
-// listening, as for a sighted player (1), and with one listening (2).
+// The whole turn on the screen, as the player sees it: told to nobody (0), through the announcer
+// with no screen reader listening, as for a sighted player (1), and with one listening (2); the
+// first also painted as the program painted it before (painting:0: the frames painted behind the
+// cells, the release's repaint a pass of its own), so that one run gives the ratio of the two.
 void BM_ClickTurnOnScreen(benchmark::State& run)
 {
     Quiet quiet;
     Speaking speaking;
     Announcer::assumeListening = run.range(0) == 2;
-    clickTurnOnWindowButtons(run, run.range(0) == 0 ? static_cast<UiServices&>(quiet) : speaking, true);
+    clickTurnOnWindowButtons(
+        run, run.range(0) == 0 ? static_cast<UiServices&>(quiet) : speaking, true, run.range(1) == 1);
     Announcer::assumeListening = false;
 }
-BENCHMARK(BM_ClickTurnOnScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickTurnOnScreen)
+    ->ArgNames({"told", "painting"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zarvo
