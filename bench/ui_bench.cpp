@@ -147,6 +147,21 @@ private:
     bool onePass_;
 };
 
+// One turn, by the cell's click; with onScreen, as a player plays it: press and release, each until
+// it is on the screen. Apart, so that a profiler can count this alone (valgrind's callgrind with
+// --toggle-collect='*turnAsThePlayerSeesIt*').
+[[gnu::noinline]] void turnAsThePlayerSeesIt(QPushButton& cell, bool onScreen)
+{
+    if (!onScreen) {
+        cell.click();
+        return;
+    }
+    QTest::mousePress(&cell, Qt::LeftButton);
+    untilOnScreen();
+    QTest::mouseRelease(&cell, Qt::LeftButton);
+    untilOnScreen();
+}
+
 // Clicks the real cell button of a started game in frmZarvoChess; with onScreen, as a player does,
 // press and release, each until it is on the screen. The paint passes a turn takes, and the
 // frame's paints behind its cells, are counted.
@@ -182,14 +197,7 @@ void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool 
         const int before = passes.passes;
         const auto began = std::chrono::steady_clock::now();
         run.ResumeTiming();
-        if (onScreen) {
-            QTest::mousePress(clicked, Qt::LeftButton);
-            untilOnScreen();
-            QTest::mouseRelease(clicked, Qt::LeftButton);
-            untilOnScreen();
-        } else {
-            clicked->click();
-        }
+        turnAsThePlayerSeesIt(*clicked, onScreen);
         run.PauseTiming();
         turns.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count());
         turnPasses += passes.passes - before;
