@@ -51,8 +51,9 @@ std::string spokenPreviewTurn(
 {
     std::string said
         = placed ? spokenMove(capitalisedColourName(black), cell) + " " + spokenCounts(counts) : std::string(kNotAMove);
+    // Appended a piece at a time: GCC 12 takes " " + a temporary string for an overlapping copy.
     if (nextBlack)
-        said += " " + spokenNext(capitalisedColourName(*nextBlack));
+        said.append(" ").append(spokenNext(capitalisedColourName(*nextBlack)));
     return said;
 }
 
