@@ -33,6 +33,12 @@ QMessageBox& messageBox(QWidget& dialog)
 // Escape and the close button leave a Yes/No box open and unanswered.
 void expectOnlyItsButtonsAnswer(QMessageBox& box)
 {
+    // Escape goes where a person's key goes: to the box's focus, once the box has it.
+    const auto focusInBox = [&box] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == &box;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(focusInBox)) << "the box never took the keyboard";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(box.close());
     QCoreApplication::processEvents();
