@@ -13,3 +13,4 @@ for preset in ci sanitize; do
   echo "== $preset"
   cmake --workflow --preset "$preset"
 done
+scripts/skipped-tests.py build/ci build/sanitize

@@ -41,7 +41,9 @@ class SpeechTimeout(AssertionError):
 # Orca refuses to start beside another Orca of the same user, and its --replace and its clean-up
 # end every Orca of the user they can see: the test's own runs in a PID namespace of its own,
 # where it sees only itself, and never meets the user's screen reader. As root the namespace needs
-# nothing more; a user makes it inside a user namespace that keeps the user's own id.
+# nothing more; a user makes it inside a user namespace that keeps the user's own id. Where no
+# namespace can be made, the test's Orca runs beside the user's processes only while no Orca of
+# the user runs.
 NAMESPACES = (["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],
               ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"])
 NO_NAMESPACE = 77  # the exit status that tells the test runner the game was skipped
@@ -53,6 +55,23 @@ def private_pid_namespace():
         if subprocess.run(command + ["true"], capture_output=True).returncode == 0:
             return command
     return None
+
+
+def users_orcas():
+    """The ids of the Orcas this user runs, as Orca itself finds them: by their process name."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm") as comm:
+                name = comm.read().strip()
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except OSError:
+            continue  # ended meanwhile
+        if name == "orca" and owner == os.getuid():
+            found.append(entry)
+    return found
 
 
 class Stack:
@@ -92,9 +111,15 @@ class Stack:
     def _start(self):
         self.namespace = private_pid_namespace()
         if self.namespace is None:
-            print(f"{self.name}: skipped: no PID namespace of the test's own can be made here, and Orca "
-                  "would refuse to start beside the user's own screen reader, or end it", flush=True)
-            sys.exit(NO_NAMESPACE)
+            running = users_orcas()
+            if running:
+                print(f"{self.name}: skipped: no PID namespace of the test's own can be made here, and this "
+                      f"user's Orca runs (process {', '.join(running)}), which the test's Orca would refuse "
+                      "to start beside, or end", flush=True)
+                sys.exit(NO_NAMESPACE)
+            print(f"{self.name}: no PID namespace can be made here; no Orca of this user runs, so the "
+                  "test's runs beside the user's processes", flush=True)
+            self.namespace = []
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(os.path.join(home, ".local", "share", "orca"))
