@@ -18,6 +18,7 @@ import shutil
 import stat
 import subprocess
 import sys
+import tempfile
 import unittest
 from typing import Callable, Optional
 
@@ -42,6 +43,17 @@ def snapshot(root):
                     entry = ("file", stat.S_IMODE(info.st_mode), hashlib.sha256(content.read()).hexdigest())
             tree[os.path.relpath(path, root)] = entry
     return tree
+
+
+def reachable_by_all(path):
+    """Whether every folder down to path, as far as it exists, lets anyone pass."""
+    path = os.path.abspath(path)
+    while True:
+        if os.path.exists(path) and not os.stat(path).st_mode & stat.S_IXOTH:
+            return False
+        if path == os.path.dirname(path):
+            return True
+        path = os.path.dirname(path)
 
 
 def ancestors(path):
@@ -309,8 +321,13 @@ class TwoUsers(unittest.TestCase):
     def setUp(self):
         if os.getuid() != 0:
             self.skipTest("acting as a second user needs root")
-        self.root = os.path.join(WORK, self.id().rsplit(".", 1)[1])
-        shutil.rmtree(self.root, ignore_errors=True)
+        # The second user must reach the tree: a clone in /root, whose mode is 0700, is not a
+        # place for it, so the cases then run in the system's folder for temporary files.
+        base = WORK if reachable_by_all(WORK) else tempfile.gettempdir()
+        if not reachable_by_all(base):
+            self.skipTest(f"neither {WORK} nor {base} is reachable by a second user")
+        os.makedirs(base, exist_ok=True)
+        self.root = tempfile.mkdtemp(prefix=f"{self.id().rsplit('.', 1)[1]}-", dir=base)
         # The user's tree: the project's install record over a few files, owned by the user.
         tree = os.path.join(self.root, "tree")
         shutil.copytree(os.path.join(SOURCE, "cmake"), os.path.join(tree, "cmake"))
