@@ -21,6 +21,16 @@ macro(zarvo_begin_install_record)
   install(CODE "include(\"${ZARVO_INSTALL_STEPS}\")\nzarvo_note_missing_folders()" ALL_COMPONENTS)
 endmacro()
 
+# Goes before an install rule of <component> that puts the files <names> in <folder>: a file of the
+# user's own already at one of their paths is set aside first (zarvo_keep_users_files).
+function(zarvo_guard_install folder component)
+  set(names "")
+  foreach(name IN LISTS ARGN)
+    string(APPEND names " [==[${name}]==]")
+  endforeach()
+  install(CODE "zarvo_keep_users_files([==[${folder}]==]${names})" COMPONENT ${component})
+endfunction()
+
 # The last install rule of every component, once every folder is known: records what was installed;
 # and the uninstall target.
 function(zarvo_end_install_record)

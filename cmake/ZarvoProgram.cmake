@@ -76,7 +76,9 @@ function(zarvo_add_program edition)
                      DEPENDS ${generated}/${ARG_OUTPUT_NAME}.6 VERBATIM)
   add_custom_target(${edition}_manual ALL DEPENDS ${generated}/${ARG_OUTPUT_NAME}.6.gz)
 
+  zarvo_guard_install(${CMAKE_INSTALL_BINDIR} ${ARG_COMPONENT} $<TARGET_FILE_NAME:${edition}>)
   install(TARGETS ${edition} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${ARG_COMPONENT})
+  zarvo_guard_install(${CMAKE_INSTALL_DATADIR}/applications ${ARG_COMPONENT} ${ARG_DESKTOP_ID}.desktop)
   install(CODE "set(ZARVO_ENTRY_TEMPLATE \"${generated}/${ARG_DESKTOP_ID}.desktop.in\")
                 set(ZARVO_ENTRY ${ARG_DESKTOP_ID}.desktop)
                 set(ZARVO_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
@@ -85,6 +87,7 @@ function(zarvo_add_program edition)
                 set(ZARVO_WORK \"${generated}\")
                 include(\"${ZARVO_TEMPLATES}/install_desktop_entry.cmake\")"
           COMPONENT ${ARG_COMPONENT})
+  zarvo_guard_install(${CMAKE_INSTALL_MANDIR}/man6 ${ARG_COMPONENT} ${ARG_OUTPUT_NAME}.6.gz)
   install(FILES ${generated}/${ARG_OUTPUT_NAME}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
           COMPONENT ${ARG_COMPONENT})
   set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_BINDIR}

@@ -9,6 +9,8 @@
 #   zarvo-chess install record 1
 #   prefix <the absolute prefix>
 #   link <SHA-256 of its target> <path>   a link below the prefix that the install went through
+#   aside <suffix> <path>                 the user's own file at an installed path, set aside at
+#                                         <path><suffix> (".yours" or ".yours.N") before the install
 #   file <SHA-256 of its content> <path>  an installed file
 #   folder <path>                         a folder the install created
 #   end of record
@@ -102,9 +104,10 @@ function(zarvo_new_link_on_the_way path prefix links out)
   endwhile()
 endfunction()
 
-# Reads one line of a record of <prefix> into <kind> (file, folder, link, or bad with the reason in
-# <path>), <sum> and <path>. A file or a link must lie under the prefix; a folder may be the prefix
-# itself or one of the folders above it, which the install may have made on its way to the prefix.
+# Reads one line of a record of <prefix> into <kind> (file, folder, link, aside, or bad with the
+# reason in <path>), <sum> (an aside's suffix) and <path>. A file, a link or an aside must lie under
+# the prefix; a folder may be the prefix itself or one of the folders above it, which the install
+# may have made on its way to the prefix.
 function(zarvo_read_record_line line prefix kind sum path)
   set(${kind} bad PARENT_SCOPE)
   set(${sum} "" PARENT_SCOPE)
@@ -122,6 +125,17 @@ function(zarvo_read_record_line line prefix kind sum path)
       set(${kind} ${found_kind} PARENT_SCOPE)
       set(${sum} ${found_sum} PARENT_SCOPE)
       set(${path} "${found_path}" PARENT_SCOPE)
+    endif()
+  elseif(line MATCHES "^aside (\\.yours(\\.[0-9]+)?) (.*)$")
+    set(found_suffix "${CMAKE_MATCH_1}")
+    set(found_path "${CMAKE_MATCH_3}")
+    zarvo_is_under("${found_path}" "${prefix}" under)
+    if(under)
+      set(${kind} aside PARENT_SCOPE)
+      set(${sum} "${found_suffix}" PARENT_SCOPE)
+      set(${path} "${found_path}" PARENT_SCOPE)
+    else()
+      set(${path} "it names a path outside ${prefix}" PARENT_SCOPE)
     endif()
   elseif(line MATCHES "^folder (.*)$")
     set(found_path "${CMAKE_MATCH_1}")
@@ -162,6 +176,11 @@ function(zarvo_open_record record prefix text problem)
   elseif(NOT owner STREQUAL me)
     set(${problem} "the record ${record} belongs to another user (id ${owner}): run the uninstall as that user"
         PARENT_SCOPE)
+    return()
+  endif()
+  execute_process(COMMAND stat -c %a -- "${record}" OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT mode MATCHES "[0-7]*[0145][0145]$")
+    set(${problem} "the record ${record} can be written by other users than its owner (mode ${mode})" PARENT_SCOPE)
     return()
   endif()
   file(READ "${record}" content)

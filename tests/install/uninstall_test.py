@@ -78,14 +78,17 @@ class Scratch:
     def path(self, relative):
         return os.path.join(self.root, relative)
 
-    def run(self, command, cwd=None, as_root=False):
+    def run(self, command, cwd=None, as_root=False, env=None):
         done = subprocess.run(([] if as_root else self.run_as) + command, cwd=cwd or self.root,
-                              capture_output=True, text=True)
+                              capture_output=True, text=True, env=dict(os.environ, **(env or {})))
         self.said += done.stdout + done.stderr
         return done.returncode
 
-    def install(self, prefix, *options, cwd=None, as_root=False):
-        return self.run(["cmake", "--install", self.build, "--prefix", prefix, *options], cwd, as_root)
+    def install(self, prefix, *options, cwd=None, as_root=False, env=None, umask=None):
+        command = ["cmake", "--install", self.build, "--prefix", prefix, *options]
+        if umask is not None:
+            command = ["sh", "-c", f"umask {umask:03o} && exec \"$@\"", "sh", *command]
+        return self.run(command, cwd, as_root, env)
 
     def uninstall(self, prefix=None, as_root=False):
         """The uninstall target, as the README has it, or the script for one prefix."""
@@ -209,6 +212,71 @@ def uninstall_twice(s, p):
     return s.uninstall(p) or s.uninstall(p)
 
 
+def planted_link_at_the_records_new_name(s, p):
+    """A link where the install once wrote its record before putting it in place."""
+    write(s.path("precious.txt"), "not to be overwritten")
+    os.makedirs(os.path.dirname(pieces(p)["record"]))
+    os.symlink(s.path("precious.txt"), pieces(p)["record"] + ".new")
+
+
+def share_open_to_all(s, p):
+    os.makedirs(os.path.join(p, "share"))
+    os.chmod(os.path.join(p, "share"), 0o777)
+
+
+def users_wrapper(s, p):
+    write(pieces(p)["program"], "#!/bin/sh\nexec my-own-build \"$@\"\n")
+    os.chmod(pieces(p)["program"], 0o755)
+
+
+def users_readme_of_the_same_time(s, p):
+    """The user's own file where the install puts one, of the same time as the install's source, which
+    CMake takes for one already installed and does not copy."""
+    write(pieces(p)["readme"], "# My notes on the game\n")
+    source = os.stat(os.path.join(SOURCE, "README.md"))
+    os.utime(pieces(p)["readme"], ns=(source.st_atime_ns, source.st_mtime_ns))
+
+
+def uninstall_reinstall_uninstall(s, p):
+    return s.uninstall() or s.install(p) or s.uninstall()
+
+
+def delete_record(s, p):
+    os.remove(pieces(p)["record"])
+
+
+def record_for_its_owner_alone(s, p):
+    mode = stat.S_IMODE(os.stat(pieces(p)["record"]).st_mode)
+    assert mode == 0o644, f"the record's mode is {mode:o}, where 644 was to be"
+
+
+def record_open_to_all(s, p):
+    os.chmod(pieces(p)["record"], 0o666)
+
+
+def forged_link_line(s, p):
+    """A link made after the install, to a folder of the user's, written into the record with its
+    checksum, and a file of the user's behind it named as installed."""
+    write(s.path("Documents/letter.txt"), "Dear ...")
+    link = os.path.join(p, "share/doc/letters")
+    os.symlink(s.path("Documents"), link)
+    target = hashlib.sha256(s.path("Documents").encode()).hexdigest()
+    letter = hashlib.sha256(b"Dear ...").hexdigest()
+    with open(pieces(p)["record"]) as record:
+        text = record.read()
+    text = text.replace(f"prefix {p}\n", f"prefix {p}\nlink {target} {link}\n")
+    text = text.replace("end of record\n", f"file {letter} {link}/letter.txt\nend of record\n")
+    write(pieces(p)["record"], text)
+
+
+def staged_in_destdir(s, p):
+    return s.install(p, env={"DESTDIR": s.path("stage")})
+
+
+def stays(p, path):
+    return True
+
+
 CASES = [
     # Prefixes, new or in use, with every character a path may hold.
     Case("NewPrefix"),
@@ -249,6 +317,31 @@ CASES = [
     Case("SamePrefixTwice", install=twice),
     Case("GameThenPreviewsInOnePrefix", install=game_then_previews),
     Case("UninstalledTwice", uninstall=uninstall_twice, said=("Nothing installed is recorded in {p}",)),
+    # What lies in the install's way: the user's files at its paths, links, folders others can write.
+    Case("RecordNotWrittenThroughALink", before=planted_link_at_the_records_new_name),
+    Case("FolderOthersCanWriteGetsNoRecord", before=share_open_to_all, fails=True, left=stays,
+         said=("Installed without a record for the uninstall, as {p}/share can be written by other users",
+               "Nothing removed from {p}: this tree installed there, but no record of it is there")),
+    Case("UsersFileAtAnInstalledPath", before=users_wrapper,
+         said=("Set aside, as it was there before this install and is not its own: {p}/bin/zarvo-chess is now "
+               "{p}/bin/zarvo-chess.yours", "Put back as it was before the install: {p}/bin/zarvo-chess")),
+    Case("UsersFileThatCMakeTakesForInstalled", before=users_readme_of_the_same_time,
+         said=("Put back as it was before the install: {p}/share/doc/zarvo-chess/README.md",)),
+    Case("EditedThenUninstalledReinstalledUninstalled", after=edited, uninstall=uninstall_reinstall_uninstall),
+    # Records gone or open to others.
+    Case("RecordDeleted", after=delete_record, fails=True, left=stays,
+         said=("Nothing removed from {p}: this tree installed there, but no record of it is there",
+               "install_manifest.txt")),
+    Case("RecordForItsOwnerAloneWhateverTheUmask", install=lambda s, p: s.install(p, umask=0),
+         after=record_for_its_owner_alone),
+    Case("RecordOthersCanWriteRefused", after=record_open_to_all, fails=True, left=stays,
+         said=("can be written by other users than its owner",)),
+    Case("ForgedLinkLineLeadsOutside", after=forged_link_line, fails=True, left=keeps_record,
+         said=("was not removed, as it lies outside {p} through a link no older than the file",)),
+    # A staged install goes into a package: it writes nothing outside DESTDIR, and records nothing.
+    Case("StagedInDestdir", prefix="usr/local", install=staged_in_destdir,
+         left=lambda p, path: "/stage/" in path,
+         said=("Nothing installed from this build tree is recorded for this user",)),
 ]
 
 
@@ -299,6 +392,10 @@ class Uninstall(unittest.TestCase):
         it; of what the install put in place, only what may be left stays."""
         ours = {path for path, entry in at_install.items() if before.get(path) != entry}
         users = {path: entry for path, entry in changed.items() if path not in ours or at_install[path] != entry}
+        # What the install replaced of the user's, and the user left as the install made it, is to be
+        # the user's again.
+        users.update({path: entry for path, entry in before.items()
+                      if path in ours and changed.get(path) == at_install.get(path)})
         for path, entry in users.items():
             self.assertEqual(after.get(path), entry, f"the user's {path} was lost or changed\n{said}")
         allowed = {path for path in after if path in ours and left(prefix, os.path.join(root, path))}
@@ -369,6 +466,22 @@ class TwoUsers(unittest.TestCase):
         self.assertIn("belongs to another user (id 0): run the uninstall as that user", s.said)
         self.assertEqual(snapshot(self.root), installed)
         self.assertEqual(s.uninstall(self.everyone, as_root=True), 0, s.said)
+
+    def test_RootWritesNoRecordWhereAUserCanWrite(self):
+        """A shared folder of the user's as root's prefix: root installs without a record, and the
+        file the user's link leads to, root's own, stays as it was."""
+        s = self.s
+        games = self.s.path("opt/games")
+        write(self.s.path("root-only.txt"), "root's own")
+        os.makedirs(os.path.join(games, "share/zarvo-chess"))
+        os.symlink(self.s.path("root-only.txt"), os.path.join(games, "share/zarvo-chess/install-record.new"))
+        subprocess.run(["chown", "-R", "--no-dereference", "65534:65534", self.s.path("opt")], check=True)
+        self.assertEqual(s.install(games, as_root=True), 0, s.said)
+        self.assertIn(f"Installed without a record for the uninstall, as {games} belongs to another user (id 65534)",
+                      s.said)
+        with open(self.s.path("root-only.txt")) as kept:
+            self.assertEqual(kept.read(), "root's own")
+        self.assertFalse(os.path.exists(os.path.join(games, RECORD)))
 
     def test_AFailureToRemoveIsReported(self):
         s = self.s
