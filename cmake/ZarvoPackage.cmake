@@ -29,6 +29,11 @@ configure_file(${ZARVO_PACKAGE_FILES}/metainfo.xml.in ${generated}/${ZARVO_APP_I
 set(ZARVO_METAINFO ${generated}/${ZARVO_APP_ID}.metainfo.xml)
 zarvo_guard_install(${CMAKE_INSTALL_DATADIR}/metainfo game ${ZARVO_APP_ID}.metainfo.xml)
 install(FILES ${ZARVO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
+# The previews' package has its own, with its three programs.
+configure_file(${ZARVO_PACKAGE_FILES}/previews.metainfo.xml.in ${generated}/${ZARVO_APP_ID}.Previews.metainfo.xml @ONLY)
+set(ZARVO_PREVIEWS_METAINFO ${generated}/${ZARVO_APP_ID}.Previews.metainfo.xml)
+zarvo_guard_install(${CMAKE_INSTALL_DATADIR}/metainfo previews ${ZARVO_APP_ID}.Previews.metainfo.xml)
+install(FILES ${ZARVO_PREVIEWS_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT previews)
 set_property(GLOBAL APPEND PROPERTY ZARVO_INSTALL_FOLDERS ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The documents, with the licence as Debian's copyright file too (in its machine-readable form)
