@@ -5,6 +5,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "start/locale_clock.h"
 #include "string_conversion.h"
@@ -56,6 +59,28 @@ private:
     bool onlyByButtons_;
 };
 
+// A one-line text that Qt would wrap, as it wraps whatever is wider than half the screen or 500
+// pixels, kept on one line where the box may be wide enough to hold it: its spaces made
+// non-breaking, and a word joiner after each hyphen, which draw and read as before. A box may be as
+// wide as a screen of up to 1024 pixels, or 480 pixels narrower than a wider one, and at most
+// 1000, less its margins and icon.
+QString keptOnOneLine(const QString& text, const QMessageBox& box)
+{
+    if (text.contains(u'\n') || text.contains(u'\r') || !box.screen())
+        return text;
+    const int screen = box.screen()->availableGeometry().width();
+    const int softLimit = std::min(screen / 2, 500);
+    const int hardLimit = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    constexpr int kMarginsAndIcon = 120;
+    const int width = box.fontMetrics().horizontalAdvance(text);
+    if (width <= softLimit || width > hardLimit - kMarginsAndIcon)
+        return text;
+    QString kept = text;
+    kept.replace(u' ', QChar(0x00A0));
+    kept.replace(QStringLiteral("-"), QStringLiteral("-\u2060"));
+    return kept;
+}
+
 }  // namespace
 
 QtServices::QtServices(QString programTitle)
@@ -70,7 +95,7 @@ std::int16_t QtServices::messageBox(
     AnsweredBox box(
         iconOf(icon), title.empty() ? programTitle_ : toQt(title), standardButtons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.setText(shownText(text));
+    box.setText(keptOnOneLine(shownText(text), box));
     switch (box.exec()) {
     case QMessageBox::Yes: return kReplyYes;
     case QMessageBox::No: return kReplyNo;
