@@ -21,6 +21,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
 import x_session  # noqa: E402
+from fake_wayland import FakeWayland  # noqa: E402
 
 PROGRAM, NAME, VERSION, PLUGINS = sys.argv[1:5]
 WAYLAND_PLUGINS = sorted(glob.glob(os.path.join(PLUGINS, "libqwayland*.so")))
@@ -56,6 +57,11 @@ CASES = [
     Case("PlatformOptionAlone", ("-platform", "offscreen"), status="keeps running"),
     # Qt's lines from while the platform was chosen, held then, and from after the start-up: the
     # standard error is given back with what it held.
+    # A Wayland compositor with no seat, as a headless one is: Qt 6.4's plugin would crash there.
+    Case("WaylandWithoutASeat", display="wayland without a seat", said=("offers no seat",)),
+    Case("WaylandNamedWithoutASeat", ("-platform", "wayland"), display="wayland without a seat",
+         said=("offers no seat",)),
+    Case("WaylandWithASeat", display="wayland with a seat", status="any", not_said=("offers no seat",)),
     Case("StandardErrorAfterStartUp", display="own in DISPLAY", status="starts",
          environment=(("QT_DEBUG_PLUGINS", "1"),),
          errors_hold=('plugins/platforms"', 'plugins/styles"', 'plugins/accessible"')),
@@ -87,6 +93,11 @@ class CommandLine(unittest.TestCase):
         display = ""
         if case.display == "wayland only":
             env["WAYLAND_DISPLAY"] = "wayland-of-nobody"
+        elif case.display.startswith("wayland with"):
+            compositor = FakeWayland(runtime, seat=case.display == "wayland with a seat")
+            self.enterContext(compositor) if hasattr(self, "enterContext") else compositor.__enter__()
+            self.addCleanup(compositor.__exit__, None, None, None)
+            env["WAYLAND_DISPLAY"] = os.path.basename(compositor.socket)
         elif case.display == "not there":
             display = env["DISPLAY"] = os.path.join(work, "no-server") + ":0"
         elif case.display in ("refusing", "own", "own in DISPLAY"):
@@ -116,6 +127,20 @@ class CommandLine(unittest.TestCase):
                 found = written.find(part, at)
                 self.assertGreaterEqual(found, 0, f"{part!r} not on the standard error after {written[:at][-200:]!r}")
                 at = found + len(part)
+            return
+        if case.status == "any":
+            with open(errors_path, "w") as errors:
+                program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
+                                           start_new_session=True)
+            self.addCleanup(x_session.end, program)
+            try:
+                program.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                pass
+            with open(errors_path, errors="replace") as errors:
+                written = errors.read()
+            for part in case.not_said:
+                self.assertNotIn(part, written)
             return
         if case.status == "keeps running":
             with open(errors_path, "w") as errors:

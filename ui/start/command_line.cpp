@@ -52,7 +52,11 @@ CommandLine readCommandLine(int argc, const char* const* argv)
             line.qtArguments.emplace_back(argument);
             if (!valueGiven)
                 line.qtArguments.emplace_back(argv[++index]);
-            line.platformGiven = line.platformGiven || name == "platform";
+            if (name == "platform") {
+                line.platformGiven = true;
+                line.platform
+                    = valueGiven ? std::string(argument.substr(argument.find('=') + 1)) : line.qtArguments.back();
+            }
             line.displayGiven = line.displayGiven || name == "display";
         } else if (contains(kQtFlags, name)) {
             line.qtArguments.emplace_back(argument);

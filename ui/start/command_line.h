@@ -17,6 +17,7 @@ struct CommandLine {
     Request request = Request::Play;
     std::vector<std::string> qtArguments;  // for the application, after the program's name
     bool platformGiven = false;  // -platform is among them
+    std::string platform;  // its value
     bool displayGiven = false;  // -display is among them
 };
 CommandLine readCommandLine(int argc, const char* const* argv);

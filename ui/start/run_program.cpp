@@ -9,6 +9,7 @@
 #include "speech/desktop_accessibility.h"
 #include "start/command_line.h"
 #include "start/desktop_integration.h"
+#include "start/wayland_seat.h"
 
 namespace zarvo {
 namespace {
@@ -122,6 +123,18 @@ private:
     int standardError_ = -1;
 };
 
+// Whether Qt is to take the Wayland platform: named first, on the command line or in
+// QT_QPA_PLATFORM, or left to the program's own choice (choosePlatform) where there is no X11
+// display to try first.
+bool takesWayland(const CommandLine& line)
+{
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    const std::string named = line.platformGiven ? line.platform : variable ? variable : "";
+    if (!named.empty())
+        return named.starts_with("wayland");
+    return !isSet("DISPLAY") && !line.displayGiven && isSet("WAYLAND_DISPLAY");
+}
+
 // What the command line asks before any window, and the status the program then ends with.
 std::optional<int> answerBeforeAnyWindow(const CommandLine& line, const ProgramInfo& program)
 {
@@ -130,10 +143,24 @@ std::optional<int> answerBeforeAnyWindow(const CommandLine& line, const ProgramI
     case CommandLine::Request::Version: std::fputs(versionLine(program).c_str(), stdout); return 0;
     case CommandLine::Request::Play: break;
     }
+    const bool wayland = takesWayland(line);
     if (!choosePlatform(line)) {
         std::fputs(noDisplayLine(program, "and neither DISPLAY nor WAYLAND_DISPLAY is set, nor -display given").c_str(),
             stderr);
         return 1;
+    }
+    if (wayland) {
+        const std::optional<WaylandSeat> seat = askWaylandSeat();
+        if (seat && !seat->offered) {
+            std::fputs(
+                noDisplayLine(program,
+                    "and the Wayland compositor at " + seat->socket
+                        + " offers no seat, no keyboard or pointer to play with (where XWayland runs, -platform xcb "
+                          "takes it)")
+                    .c_str(),
+                stderr);
+            return 1;
+        }
     }
     return std::nullopt;
 }
