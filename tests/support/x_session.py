@@ -117,11 +117,21 @@ class Session:
         press(self.env, *keys, gap=gap)
 
     def window(self, title, timeout=20):
-        """The id of the visible window of that title, once there is one; None after timeout."""
-        try:
-            return self.xdotool("search", "--sync", "--onlyvisible", "--name", title, timeout=timeout).split()[0]
-        except (subprocess.TimeoutExpired, subprocess.CalledProcessError, IndexError):
-            return None
+        """The id of the visible window of that title, once there is one; None after timeout. A
+        window that goes while xdotool looks at it, as a closing prompt does, ends that search with
+        an X error: the search begins again."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                found = self.xdotool("search", "--sync", "--onlyvisible", "--name", title,
+                                     timeout=max(0.1, deadline - time.monotonic())).split()
+                if found:
+                    return found[0]
+            except subprocess.TimeoutExpired:
+                return None
+            except subprocess.CalledProcessError:
+                time.sleep(0.05)
+        return None
 
 
 def press(env, *keys, gap=0.0):
