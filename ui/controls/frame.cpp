@@ -2,11 +2,46 @@
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QPainter>
 
+#include <QPainter>
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zarvo {
+namespace {
+
+// The frame's rendering is large and lives only while the grounds are cut from it: its pixels are
+// mapped for it alone and unmapped after, so that the memory goes back at once, where a block freed
+// to the heap would stay with the program.
+class MappedPixels {
+public:
+    explicit MappedPixels(QSize size)
+        : bytesPerLine_(static_cast<qsizetype>(size.width()) * 4)
+        , length_(static_cast<std::size_t>(bytesPerLine_) * static_cast<std::size_t>(std::max(size.height(), 1)))
+    {
+        void* mapped = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        data_ = mapped == MAP_FAILED ? nullptr : static_cast<uchar*>(mapped);
+    }
+    ~MappedPixels()
+    {
+        if (data_)
+            munmap(data_, length_);
+    }
+    MappedPixels(const MappedPixels&) = delete;
+    MappedPixels& operator=(const MappedPixels&) = delete;
+
+    uchar* data() const { return data_; }
+    qsizetype bytesPerLine() const { return bytesPerLine_; }
+
+private:
+    qsizetype bytesPerLine_;
+    std::size_t length_;
+    uchar* data_ = nullptr;
+};
+
+}  // namespace
 
 void Frame::groundUnder(QWidget& child)
 {
@@ -46,9 +81,11 @@ const Frame::Ground& Frame::groundOf(const QWidget& child, qreal ratio)
         grounds_.clear();
         const QPoint origin(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
         const QPointF phase = at - QPointF(origin);
-        QImage frame(QSize(static_cast<int>(std::ceil(width() * ratio + phase.x())),
-                         static_cast<int>(std::ceil(height() * ratio + phase.y()))),
-            QImage::Format_ARGB32_Premultiplied);
+        const QSize size(static_cast<int>(std::ceil(width() * ratio + phase.x())),
+            static_cast<int>(std::ceil(height() * ratio + phase.y())));
+        const MappedPixels pixels(size);
+        QImage frame(
+            pixels.data(), size.width(), size.height(), pixels.bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
         frame.setDevicePixelRatio(ratio);
         frame.fill(Qt::transparent);
         {
@@ -62,15 +99,19 @@ const Frame::Ground& Frame::groundOf(const QWidget& child, qreal ratio)
             const QRect area(childAt.toPoint() - origin,
                 QSize(static_cast<int>(std::ceil(grounded->width() * ratio)),
                     static_cast<int>(std::ceil(grounded->height() * ratio))));
-            QImage part = frame.copy(area);
-            part.setDevicePixelRatio(ratio);
-            Ground ground {part.pixel(0, 0), {}};
-            for (int y = 0; y < part.height() && ground.part.isNull(); ++y)
-                for (int x = 0; x < part.width(); ++x)
-                    if (part.pixel(x, y) != ground.flat) {
-                        ground.part = part;
-                        break;
-                    }
+            // Looked at in place: only a part that is no flat colour is kept, as a copy.
+            const QRect inside = area & frame.rect();
+            bool flat = !inside.isEmpty() && inside == area;
+            Ground ground {flat ? reinterpret_cast<const QRgb*>(frame.constScanLine(area.top()))[area.left()] : 0, {}};
+            for (int y = inside.top(); flat && y <= inside.bottom(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+                flat = std::all_of(line + inside.left(), line + inside.right() + 1,
+                    [&ground](QRgb pixel) { return pixel == ground.flat; });
+            }
+            if (!flat) {
+                ground.part = frame.copy(area);
+                ground.part.setDevicePixelRatio(ratio);
+            }
             grounds_.insert(grounded, ground);
         }
         groundsRatio_ = ratio;
