@@ -17,10 +17,9 @@
 
 #include "array_board.h"
 #include "computer_opponent.h"
-#include "controls/cell_button.h"
-#include "controls/frame.h"
 #include "final_window.h"
 #include "move_handling.h"
+#include "painting.h"
 #include "speech/announcer.h"
 #include "string_conversion.h"
 #include "window/button_board.h"
@@ -42,29 +41,6 @@ public:
     QString shortDate() override { return {}; }
     QString timeWithSeconds() override { return {}; }
     QString generalDateTime() override { return {}; }
-};
-
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-// Counts a window's paint passes: each is one update request to the window, whose changes are
-// painted and flushed together.
-class PassCounter : public QObject {
-public:
-    int passes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        passes += event->type() == QEvent::UpdateRequest;
-        return false;
-    }
 };
 
 // A mid-game position with black to move, and the cell the player clicks there.
@@ -123,30 +99,6 @@ void untilOnScreen()
     }
 }
 
-// The program's way of painting a turn, or the way before: the frames' grounding of their cells,
-// as the window is built, and a release painted with its turn; then as they were.
-class Painting {
-public:
-    explicit Painting(bool now)
-        : grounds_(Frame::groundsChildren)
-        , onePass_(CellButton::releasesInOnePass)
-    {
-        Frame::groundsChildren = now;
-        CellButton::releasesInOnePass = now;
-    }
-    ~Painting()
-    {
-        Frame::groundsChildren = grounds_;
-        CellButton::releasesInOnePass = onePass_;
-    }
-    Painting(const Painting&) = delete;
-    Painting& operator=(const Painting&) = delete;
-
-private:
-    bool grounds_;
-    bool onePass_;
-};
-
 // One turn, by the cell's click; with onScreen, as a player plays it: press and release, each until
 // it is on the screen. Apart, so that a profiler can count this alone (valgrind's callgrind with
 // --toggle-collect='*turnAsThePlayerSeesIt*').
@@ -168,7 +120,7 @@ private:
 void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool onScreen, bool paintingNow = true)
 {
     const Position position = midGame();
-    const Painting painting(paintingNow);
+    const testing::Painting painting(paintingNow);
     FinalWindow window(services);
     window.open();
     for (DropDownList* list : window.findChildren<DropDownList*>())
@@ -179,8 +131,8 @@ void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool 
     for (CellIndex cell = 0; cell < kCellCount; ++cell)
         cells[static_cast<std::size_t>(cell)] = window.cell(cell);
     ButtonBoard captions(cells);
-    PaintCounter frame;
-    PassCounter passes;
+    testing::EventCounter frame(QEvent::Paint);
+    testing::EventCounter passes(QEvent::UpdateRequest);
     if (onScreen) {
         untilOnScreen();
         window.control<QGroupBox>("fraChess")->installEventFilter(&frame);
@@ -194,20 +146,20 @@ void clickTurnOnWindowButtons(benchmark::State& run, UiServices& services, bool 
         copyBoard(position.board, captions);
         if (onScreen)
             untilOnScreen();
-        const int before = passes.passes;
+        const int before = passes.count;
         const auto began = std::chrono::steady_clock::now();
         run.ResumeTiming();
         turnAsThePlayerSeesIt(*clicked, onScreen);
         run.PauseTiming();
         turns.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count());
-        turnPasses += passes.passes - before;
+        turnPasses += passes.count - before;
         run.ResumeTiming();
     }
     window.control<QGroupBox>("fraChess")->removeEventFilter(&frame);
     window.removeEventFilter(&passes);
     if (onScreen) {
         run.counters["passes"] = benchmark::Counter(turnPasses, benchmark::Counter::kAvgIterations);
-        run.counters["framePaints"] = benchmark::Counter(frame.paints, benchmark::Counter::kAvgIterations);
+        run.counters["framePaints"] = benchmark::Counter(frame.count, benchmark::Counter::kAvgIterations);
         std::ranges::sort(turns);
         const auto quantile
             = [&turns](double q) { return turns[static_cast<std::size_t>(q * static_cast<double>(turns.size() - 1))]; };

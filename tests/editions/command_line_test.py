@@ -128,29 +128,23 @@ class CommandLine(unittest.TestCase):
                 self.assertGreaterEqual(found, 0, f"{part!r} not on the standard error after {written[:at][-200:]!r}")
                 at = found + len(part)
             return
-        if case.status == "any":
+        if case.status in ("any", "keeps running"):
+            # Given three seconds: it is to be running still, or may have ended either way.
             with open(errors_path, "w") as errors:
                 program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
                                            start_new_session=True)
             self.addCleanup(x_session.end, program)
             try:
                 program.wait(timeout=3)
+                running = False
             except subprocess.TimeoutExpired:
-                pass
+                running = True
+            if case.status == "keeps running":
+                self.assertTrue(running, f"{command}: ended with status {program.returncode}")
             with open(errors_path, errors="replace") as errors:
                 written = errors.read()
-            for part in case.not_said:
+            for part in case.not_said + (("needs a graphical display",) if case.status == "keeps running" else ()):
                 self.assertNotIn(part, written)
-            return
-        if case.status == "keeps running":
-            with open(errors_path, "w") as errors:
-                program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=errors,
-                                           start_new_session=True)
-            self.addCleanup(x_session.end, program)
-            with self.assertRaises(subprocess.TimeoutExpired, msg=f"{command}: ended"):
-                program.wait(timeout=3)
-            with open(errors_path, errors="replace") as errors:
-                self.assertNotIn("needs a graphical display", errors.read())
             return
         done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=20)
         self.assertEqual(done.returncode, case.status, done.stdout + done.stderr)

@@ -8,9 +8,8 @@
 #include <optional>
 
 #include "capture_rule.h"
-#include "controls/cell_button.h"
-#include "controls/frame.h"
 #include "final_window.h"
+#include "painting.h"
 #include "preview1_window.h"
 #include "preview2_window.h"
 #include "preview3_window.h"
@@ -19,24 +18,13 @@
 namespace zarvo::testing {
 namespace {
 
-// A window made with its frames grounding their children or not, started and shown.
+// A window painted the program's way or the way before, started and shown.
 template <class Window>
 struct Painted {
-    explicit Painted(bool grounded)
-        : grounding(Frame::groundsChildren, grounded)
+    explicit Painted(bool now)
+        : painting(now)
     { }
-    // Frame::groundsChildren is read as the window is built, then put back.
-    struct Grounding {
-        Grounding(bool& grounds, bool value)
-            : flag(grounds)
-            , was(grounds)
-        {
-            grounds = value;
-        }
-        ~Grounding() { flag = was; }
-        bool& flag;
-        bool was;
-    } grounding;
+    Painting painting;
     ShownWindow<Window> shown;
 };
 
@@ -143,7 +131,7 @@ TEST(Grounds, TenTurnsPaintNoFrameBehindACell)
         FinalWindow& window = painted.shown.window;
         setUp(window);
         QCoreApplication::processEvents();
-        PaintCounter frame;
+        EventCounter frame(QEvent::Paint);
         window.control<QGroupBox>("fraChess")->installEventFilter(&frame);
         int turns = 0;
         for (; turns < 10; ++turns) {
@@ -155,22 +143,11 @@ TEST(Grounds, TenTurnsPaintNoFrameBehindACell)
         }
         EXPECT_EQ(turns, 10);
         if (grounded)
-            EXPECT_EQ(frame.paints, 0);
+            EXPECT_EQ(frame.count, 0);
         else
-            EXPECT_GE(frame.paints, turns) << "the count would see a frame painted behind a cell";
+            EXPECT_GE(frame.count, turns) << "the count would see a frame painted behind a cell";
     }
 }
-
-// A window's paint passes: each update request to it paints and flushes what changed together.
-class PassCounter : public QObject {
-public:
-    int passes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        passes += event->type() == QEvent::UpdateRequest;
-        return false;
-    }
-};
 
 // A released cell, the player's piece on it and the computer's reply are painted in one pass,
 // though the button repaints itself at once as it is released; as a click by the mouse, and by
@@ -178,14 +155,12 @@ public:
 TEST(Grounds, AReleaseIsPaintedInOnePassWithItsTurn)
 {
     for (const bool onePass : {true, false}) {
-        const bool was = CellButton::releasesInOnePass;
-        CellButton::releasesInOnePass = onePass;
-        ShownWindow<FinalWindow> shown;
-        FinalWindow& window = shown.window;
+        Painted<FinalWindow> painted(onePass);
+        FinalWindow& window = painted.shown.window;
         setUp(window);
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        PassCounter counter;
+        EventCounter counter(QEvent::UpdateRequest);
         window.installEventFilter(&counter);
         for (const bool byMouse : {true, false}) {
             const std::optional<CellIndex> cell = firstMove(window);
@@ -194,7 +169,7 @@ TEST(Grounds, AReleaseIsPaintedInOnePassWithItsTurn)
             button->setFocus();
             QCoreApplication::processEvents();
             const Pieces before = captionPieces(window);
-            counter.passes = 0;
+            counter.count = 0;
             if (byMouse)
                 QTest::mouseClick(button, Qt::LeftButton);
             else
@@ -202,10 +177,9 @@ TEST(Grounds, AReleaseIsPaintedInOnePassWithItsTurn)
             QCoreApplication::processEvents();
             EXPECT_NE(captionPieces(window), before) << "the turn was played";
             // The press, then the release with the turn.
-            EXPECT_EQ(counter.passes, onePass ? 2 : 3) << (byMouse ? "by the mouse" : "by Space");
+            EXPECT_EQ(counter.count, onePass ? 2 : 3) << (byMouse ? "by the mouse" : "by Space");
         }
         window.removeEventFilter(&counter);
-        CellButton::releasesInOnePass = was;
     }
 }
 

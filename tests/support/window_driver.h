@@ -90,17 +90,6 @@ void expectControl(const FormWindow& window, const ExpectedControl& expected);
 // and a screen reader is told it whole.
 void expectDrawnWhole(WrappingButton& button, const QString& caption);
 
-// Counts the paint events of the widgets it is installed on.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // Whether the window has a control, menu or menu item of that name.
 inline bool hasNamed(const QObject& window, const char* name)
 {

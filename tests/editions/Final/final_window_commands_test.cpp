@@ -1,4 +1,5 @@
 #include "final_window.h"
+#include "painting.h"
 #include "window/credits.h"
 #include "window_fixture.h"
 
@@ -69,21 +70,21 @@ TEST_F(Commands, AnUnchangedTickRepaintsNothing)
     QCoreApplication::processEvents();
     const QString time = box("txtTime");
     const auto* label = window.control<QLabel>("lblScorePlayer");
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     for (QWidget* widget : {window.control<QWidget>("lblScorePlayer"), window.control<QWidget>("lblScoreComputer"),
              window.control<QPlainTextEdit>("txtDate")->viewport(),
              window.control<QPlainTextEdit>("txtTime")->viewport()})
         widget->installEventFilter(&counter);
     tick(window);
     QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(counter.count, 0);
     EXPECT_EQ(box("txtTime"), time);
     EXPECT_EQ(readable(label->text()), QStringLiteral("Ann : 2"));
 
     services.time = QStringLiteral("01:02:04");  // the next second does repaint
     tick(window);
     QCoreApplication::processEvents();
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_GT(counter.count, 0);
 }
 
 TEST_F(Commands, NewResetsTheBoardAndKeepsThePanels)

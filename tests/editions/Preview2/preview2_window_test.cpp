@@ -11,6 +11,7 @@
 #include "controls/one_line_box.h"
 #include "controls/wrapping_button.h"
 #include "named.h"
+#include "painting.h"
 #include "preview2_window.h"
 #include "start/locale_clock.h"
 #include "window_fixture.h"
@@ -290,14 +291,14 @@ TEST_F(Preview2, ATickRepaintsTheClockBoxAlone)
 {
     startWith("optBlack");
     tick(window);
-    PaintCounter clock;
-    PaintCounter behind;
+    EventCounter clock(QEvent::Paint);
+    EventCounter behind(QEvent::Paint);
     window.control<QWidget>("txtNow")->installEventFilter(&clock);
     window.control<QWidget>("fraTimeAndDate")->installEventFilter(&behind);
     services.time = QStringLiteral("09:09:09");
     tick(window);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.paints > 0; }, 1000));
-    EXPECT_EQ(behind.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock.count > 0; }, 1000));
+    EXPECT_EQ(behind.count, 0);
 }
 
 TEST_F(Preview2, AResultAtEveryTickUntilNew)
