@@ -33,23 +33,22 @@ env = {"PATH": "/usr/bin:/bin", "HOME": home, "DISPLAY": session.display, "LANG"
 failures = []
 
 
-def launch(desktop_id, session):
+def launch(desktop_id, launch_env):
     """Launches one entry; returns what it printed once its name prompt is up, or None."""
     with open(os.path.join(work, "launch.log"), "w+") as log:
         # The program inherits gtk-launch's output: a file, not a pipe that would stay open.
-        launched = subprocess.run(["gtk-launch", desktop_id], env=session, stdout=log, stderr=log, timeout=30)
+        launched = subprocess.run(["gtk-launch", desktop_id], env=launch_env, stdout=log, stderr=log, timeout=30)
         if launched.returncode != 0:
             log.seek(0)
             failures.append(f"{desktop_id}: gtk-launch failed: {log.read().strip()}")
             return None
-        try:
-            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Your name please~~"],
-                                    env=session, capture_output=True, text=True, timeout=20).stdout.split()[0]
-        except (subprocess.TimeoutExpired, IndexError):
-            failures.append(f"{desktop_id}: no name prompt came up")
+        # Under sanitizers, on a busy machine, a start takes seconds.
+        window = session.window("Your name please~~", timeout=60)
+        if window is None:
+            log.seek(0)
+            failures.append(f"{desktop_id}: no name prompt came up; it printed: {log.read().strip()}")
             return None
-        pid = int(subprocess.run(["xdotool", "getwindowpid", window], env=session, capture_output=True, text=True,
-                                 check=True).stdout)
+        pid = int(session.xdotool("getwindowpid", window))
         started = os.path.realpath(f"/proc/{pid}/exe")
         os.kill(pid, signal.SIGTERM)
         for _ in range(100):

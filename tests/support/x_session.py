@@ -22,6 +22,14 @@ import time
 MODIFIER_HOLD = 0.1  # seconds between a modifier going down, the key, and the modifier coming up
 
 
+def server_command(size):
+    """Xvfb on a display it takes for itself. Without -noreset it resets each time its last client
+    leaves, and drops a client that connects meanwhile: a program that gtk-launch started, after
+    gtk-launch left, could not open its window. A desktop's server, never without its window
+    manager, does not reset so."""
+    return ["Xvfb", "-displayfd", "FD", "-screen", "0", size, "-nolisten", "tcp", "-noreset"]
+
+
 def _read_line_from(command, env):
     """Starts a process that writes one line (a display, a bus address) to a pipe of ours, which
     it finds as FD in its command; returns the process and the line."""
@@ -69,7 +77,7 @@ class Session:
     def __init__(self, work, base=None, size="1024x768x24", cookie=False, buses=False):
         self.work, self.processes = work, []
         self.env = dict(base if base is not None else os.environ)
-        command = ["Xvfb", "-displayfd", "FD", "-screen", "0", size, "-nolisten", "tcp"]
+        command = server_command(size)
         if cookie:
             self.cookie = os.path.join(work, "cookie")
             write_cookie(self.cookie)
@@ -155,8 +163,7 @@ def press(env, *keys, gap=0.0):
 if __name__ == "__main__":
     if len(sys.argv) == 2 and sys.argv[1] == "display":
         # The server outlives this process: the script that asked for it ends it by its id.
-        server, number = _read_line_from(["Xvfb", "-displayfd", "FD", "-screen", "0", "1024x768x24", "-nolisten",
-                                          "tcp"], dict(os.environ))
+        server, number = _read_line_from(server_command("1024x768x24"), dict(os.environ))
         print(f":{number} {server.pid}")
     elif len(sys.argv) >= 5 and sys.argv[1:3] == ["keys", "--gap"]:
         press(dict(os.environ), *sys.argv[4:], gap=float(sys.argv[3]))
