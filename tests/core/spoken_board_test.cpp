@@ -7,6 +7,7 @@
 #include "board_fixture.h"
 #include "case_name.h"
 #include "move_rule.h"
+#include "phrase_case.h"
 
 namespace zarvo {
 namespace {
@@ -14,14 +15,8 @@ namespace {
 using testing::boardWith;
 using testing::Pieces;
 
-struct BoardCase {
-    const char* name;
-    std::string phrase;
-    std::string expected;
-};
-void PrintTo(const BoardCase& c, std::ostream* out) { *out << c.name; }
-
-class BoardPhrases : public ::testing::TestWithParam<BoardCase> { };
+using BoardCase = testing::PhraseCase;
+class BoardPhrases : public testing::PhraseTest { };
 
 TEST_P(BoardPhrases, SayTheBoardAsItStands) { EXPECT_EQ(GetParam().phrase, GetParam().expected); }
 

@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 #include "named.h"
+#include "phrase_case.h"
 
 namespace zarvo {
 namespace {
@@ -13,14 +14,8 @@ using testing::named;
 // Every phrase a turn is told in, by what the turn did. Against the computer, the counts of the
 // longest reply end within 28 characters, which a listener's voice says at 15 a second within
 // 2.2 s of Space, its echo included.
-struct TurnCase {
-    const char* name;
-    std::string phrase;
-    std::string expected;
-};
-void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
-
-class TurnPhrases : public ::testing::TestWithParam<TurnCase> { };
+using TurnCase = testing::PhraseCase;
+class TurnPhrases : public testing::PhraseTest { };
 
 TEST_P(TurnPhrases, SayWhatTheTurnDid) { EXPECT_EQ(GetParam().phrase, GetParam().expected); }
 
