@@ -20,8 +20,12 @@ std::string capitalised(std::string_view word)
     return said;
 }
 
-std::string spokenLine(std::string label, const std::array<std::string_view, kBoardSide>& texts)
+// A row or a column: the board's cells from first on, step apart.
+std::string spokenLine(std::string label, const CellBoard& board, int first, int step)
 {
+    std::array<std::string_view, kBoardSide> texts;
+    for (std::size_t at = 0; at < texts.size(); ++at)
+        texts[at] = board.cellText(static_cast<CellIndex>(first + static_cast<int>(at) * step));
     std::string said = std::move(label) + ":";
     for (std::size_t at = 0; at < texts.size();) {
         std::size_t run = 1;
@@ -49,18 +53,12 @@ std::string spokenCell(CellIndex cell, std::string_view text, bool isMove)
 
 std::string spokenRow(const CellBoard& board, int row)
 {
-    std::array<std::string_view, kBoardSide> texts;
-    for (int column = 0; column < kBoardSide; ++column)
-        texts[static_cast<std::size_t>(column)] = board.cellText(static_cast<CellIndex>(row * kBoardSide + column));
-    return spokenLine("Row " + std::to_string(row + 1), texts);
+    return spokenLine("Row " + std::to_string(row + 1), board, row * kBoardSide, 1);
 }
 
 std::string spokenColumn(const CellBoard& board, int column)
 {
-    std::array<std::string_view, kBoardSide> texts;
-    for (int row = 0; row < kBoardSide; ++row)
-        texts[static_cast<std::size_t>(row)] = board.cellText(static_cast<CellIndex>(row * kBoardSide + column));
-    return spokenLine("Column " + std::to_string(column + 1), texts);
+    return spokenLine("Column " + std::to_string(column + 1), board, column, kBoardSide);
 }
 
 std::string spokenMoves(const CellBoard& board, std::span<const CellIndex> moves)
